@@ -1,0 +1,87 @@
+#include "app_main.h"
+
+#include "app_context.h"
+#include "provider_scope.h"
+#include "vantel_root.h"
+#include "window_manager.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QScreen>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QSizeF panelSize{360.0, 750.0};
+
+void logError(const char* what) { qWarning().noquote() << "[VantelApp] start error:" << what; }
+} // namespace
+
+namespace app {
+
+QCoro::Task<> applyWindowOptions(ProviderScope& scope) {
+    const WindowManager& window = scope.read(windowManagerProvider);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpr = screen ? screen->devicePixelRatio() : 1.0;
+
+    co_await window.ensureInitialized();
+    co_await window.waitUntilReadyToShow();
+    const QString hidden = u"hidden"_s;
+    co_await window.setTitleBarStyle(hidden, false);
+    if (co_await window.isFullScreen())
+        co_await window.setFullScreen(false);
+    if (co_await window.isMaximized())
+        co_await window.unmaximize();
+    if (co_await window.isMinimized())
+        co_await window.restore();
+    co_await window.setSize(panelSize, dpr);
+    co_await window.setMinimumSize(panelSize, dpr);
+    co_await window.setMaximumSize(panelSize, dpr);
+    co_await window.setBackgroundColor(Qt::transparent);
+    co_await window.setSkipTaskbar(true);
+    co_await window.setHasShadow(true);
+}
+
+VantelRoot* mount(ProviderScope& scope, QQmlEngine& engine, QQuickItem& contentItem) {
+    scope.attachTo(engine);
+    // The module's QML files are compiled into this library under this prefix.
+    engine.addImportPath(u"qrc:/qt/qml"_s);
+    auto* root = new VantelRoot(scope, &scope);
+    QQmlComponent component(&engine, QUrl(u"qrc:/qt/qml/Vantel/main/VantelApp.qml"_s));
+    if (component.isError()) {
+        qWarning().noquote() << component.errorString();
+        return root;
+    }
+    QObject* view = component.createWithInitialProperties({{u"root"_s, QVariant::fromValue(root)}});
+    auto* item = qobject_cast<QQuickItem*>(view);
+    item->setParentItem(&contentItem);
+    item->setParent(&contentItem);
+    root->scheduleInit();
+    return root;
+}
+
+QCoro::Task<VantelRoot*> main(ProviderScope& scope, QQmlEngine& engine, QQuickItem& contentItem) {
+    co_await applyWindowOptions(scope);
+    co_return mount(scope, engine, contentItem);
+}
+
+} // namespace app
+
+namespace {
+QCoro::Task<> runEntry(ProviderScope& scope, QQmlEngine& engine, QQuickItem& contentItem) {
+    try {
+        co_await app::main(scope, engine, contentItem);
+    } catch (const std::exception& error) {
+        // Nothing in the entry is guarded: the app is not mounted.
+        logError(error.what());
+    }
+}
+} // namespace
+
+extern "C" Q_DECL_EXPORT void vantel_app_main(const AppContext* context) {
+    // The scope and every store in it live until the process ends.
+    auto* scope = new ProviderScope(*context->messenger, context->qmlEngine);
+    runEntry(*scope, *context->qmlEngine, *context->contentItem);
+}

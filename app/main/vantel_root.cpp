@@ -1,0 +1,144 @@
+#include "vantel_root.h"
+
+#include "audio_service.h"
+#include "provider_scope.h"
+#include "quotes_provider.h"
+#include "tasks_provider.h"
+#include "theme_provider.h"
+#include "timer_provider.h"
+#include "tray_service.h"
+#include "window_manager.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr double panelHalfWidth = 180;
+const QPointF fallbackPosition{800, 30};
+
+double devicePixelRatio() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+void logInitError(const char* what, const char* trace) {
+    qDebug().noquote() << u"[VantelRoot] _init error: %1\n%2"_s.arg(QString::fromUtf8(what),
+                                                                                  QString::fromUtf8(trace));
+}
+} // namespace
+
+VantelRoot::VantelRoot(ProviderScope& scope, QObject* parent)
+    : QObject(parent)
+    , scope_(&scope) {
+    connect(&scope.read(windowManagerProvider), &WindowManager::blurred, this, &VantelRoot::onWindowBlur);
+}
+
+VantelRoot::~VantelRoot() {
+    disconnect(&scope_->read(windowManagerProvider), nullptr, this, nullptr);
+    scope_->read(trayService).dispose();
+}
+
+void VantelRoot::scheduleInit() {
+    // The window is never shown before the first tray click, so no frame is drawn at start;
+    // start-up runs once the event loop has taken its first turn.
+    QTimer::singleShot(0, this, [this] { runInit(); });
+}
+
+QCoro::Task<> VantelRoot::runInit() {
+    try {
+        co_await _init();
+    } catch (const std::exception& error) {
+        logInitError(error.what(), "  at VantelRoot::_init");
+    } catch (...) {
+        logInitError("unknown error", "  at VantelRoot::_init");
+    }
+}
+
+QCoro::Task<> VantelRoot::_init() {
+    co_await scope_->read(themeProvider).load();
+    co_await scope_->read(tasksProvider).load();
+    co_await scope_->read(historyProvider).load();
+    co_await scope_->read(quotesProvider).load();
+
+    TimerNotifier& timer = scope_->read(timerProvider);
+    AudioService& audio = scope_->read(audioService);
+    timer.onAlarm = [&audio](bool on) {
+        if (on)
+            audio.start();
+        else
+            audio.stop();
+    };
+    TrayService& tray = scope_->read(trayService);
+    timer.onTrayTitle = [&tray](const QString& title) { tray.setTitle(title); };
+
+    QPointer<VantelRoot> self(this);
+    std::function<void()> onQuit = [] {
+        // Quit at once: nothing to hide or stop first, every write is already on disk.
+        std::fflush(nullptr);
+        std::_Exit(0);
+    };
+    std::function<QCoro::Task<>()> onToggle = [self]() -> QCoro::Task<> {
+        if (self)
+            co_await self->_togglePanel();
+    };
+    co_await tray.init(onQuit, onToggle);
+    co_await scope_->read(windowManagerProvider).hide();
+}
+
+QCoro::Task<> VantelRoot::_togglePanel() {
+    if (panelVisible_)
+        co_await _hidePanel();
+    else
+        co_await _showPanel();
+}
+
+QCoro::Task<> VantelRoot::_showPanel() {
+    TimerNotifier& timer = scope_->read(timerProvider);
+    if (timer.state()->alarmVisible) {
+        timer.dismissAlarm();
+        scope_->read(audioService).stop();
+    }
+    // Every opening asks for one new quotation; the panel does not wait for it.
+    scope_->read(quotesProvider).fetchNew();
+    co_await _positionBelowTray();
+    const WindowManager& window = scope_->read(windowManagerProvider);
+    co_await window.show();
+    co_await window.focus();
+    panelVisible_ = true;
+}
+
+QCoro::Task<> VantelRoot::_positionBelowTray() {
+    const WindowManager& window = scope_->read(windowManagerProvider);
+    const double dpr = devicePixelRatio();
+    try {
+        const std::optional<QRectF> icon = co_await scope_->read(trayService).getBounds(dpr);
+        if (icon) {
+            // Centred under the icon's middle, its top 4 pixels below the icon; not kept on screen.
+            co_await window.setPosition({icon->left() + icon->width() / 2 - panelHalfWidth, icon->bottom() + 4}, dpr);
+            co_return;
+        }
+    } catch (const std::exception&) {
+        // Fall back to the fixed place below.
+    }
+    co_await window.setPosition(fallbackPosition, dpr);
+}
+
+QCoro::Task<> VantelRoot::_hidePanel() {
+    co_await scope_->read(windowManagerProvider).hide();
+    panelVisible_ = false;
+}
+
+void VantelRoot::hidePanel() { _hidePanel(); }
+
+void VantelRoot::onWindowBlur() {
+    if (panelVisible_)
+        _hidePanel();
+}

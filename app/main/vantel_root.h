@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class ProviderScope;
+
+// The panel's owner: loads the stores and installs the tray at start, then shows the window
+// below the tray icon and hides it again. The only place that shows the window.
+class VantelRoot : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Created by the app's entry")
+public:
+    explicit VantelRoot(ProviderScope& scope, QObject* parent = nullptr);
+    ~VantelRoot() override;
+
+    bool panelVisible() const { return panelVisible_; }
+
+    // Starts the start-up sequence after the current turn of the event loop.
+    void scheduleInit();
+
+    // The panel's onHide: hides without waiting.
+    Q_INVOKABLE void hidePanel();
+
+    QCoro::Task<> _init();
+    QCoro::Task<> _togglePanel();
+    QCoro::Task<> _showPanel();
+    QCoro::Task<> _positionBelowTray();
+    QCoro::Task<> _hidePanel();
+    void onWindowBlur();
+
+private:
+    QCoro::Task<> runInit();
+
+    ProviderScope* scope_;
+    bool panelVisible_ = false;
+};

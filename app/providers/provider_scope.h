@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QHash>
+#include <QJSEngine>
+#include <QtQml/qqml.h>
+#include <QObject>
+
+#include <functional>
+
+class BinaryMessenger;
+class ProviderScope;
+class QQmlEngine;
+
+// A global handle to one lazily created object of the root scope (a store or a service).
+template <class T>
+struct Provider {
+    std::function<T*(ProviderScope&)> create;
+};
+
+// The one root scope: creates each provider's object at its first use and keeps it until
+// the scope ends. Tests replace objects with overrides before their first use.
+class ProviderScope : public QObject {
+    Q_OBJECT
+public:
+    explicit ProviderScope(BinaryMessenger& messenger, QObject* parent = nullptr);
+
+    // The app's end of the messenger to the host; platform clients use it.
+    BinaryMessenger& messenger() const { return *messenger_; }
+
+    // The local wall clock, in microseconds since the Unix epoch.
+    qint64 nowMicros() const { return clock_(); }
+    void setClock(std::function<qint64()> clock) { clock_ = std::move(clock); }
+
+    template <class T>
+    T& read(const Provider<T>& provider) {
+        QObject*& object = objects_[&provider];
+        if (!object) {
+            object = provider.create(*this);
+            object->setParent(this);
+        }
+        return *static_cast<T*>(object);
+    }
+
+    // Uses `instance` (taken over by the scope) instead of creating the provider's object.
+    template <class T>
+    void override(const Provider<T>& provider, T* instance) {
+        instance->setParent(this);
+        objects_.insert(&provider, instance);
+    }
+
+    // The scope whose objects the QML engine's singletons are.
+    void attachTo(QQmlEngine& engine);
+    static ProviderScope& of(QQmlEngine* engine);
+
+private:
+    BinaryMessenger* messenger_;
+    std::function<qint64()> clock_;
+    QHash<const void*, QObject*> objects_;
+};
+
+// The object behind a QML singleton: the scope's, owned by C++.
+template <class T>
+T* qmlSingleton(QQmlEngine* engine, const Provider<T>& provider) {
+    T* object = &ProviderScope::of(engine).read(provider);
+    QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
+    return object;
+}

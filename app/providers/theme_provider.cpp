@@ -1,0 +1,33 @@
+#include "theme_provider.h"
+
+#include "preferences.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString themeKey = u"vantel-theme"_s;
+}
+
+const Provider<ThemeNotifier> themeProvider{
+    [](ProviderScope& scope) { return new ThemeNotifier(scope.read(preferencesProvider)); }};
+
+ThemeNotifier::ThemeNotifier(Preferences& preferences)
+    : preferences_(&preferences) {}
+
+QCoro::Task<> ThemeNotifier::load() {
+    const std::optional<QString> stored = co_await preferences_->getString(themeKey);
+    replaceState(dark_, stored == u"dark"_s);
+}
+
+QCoro::Task<> ThemeNotifier::toggle() {
+    replaceState(dark_, !dark_);
+    try {
+        // The value at the moment of writing, so quick toggles all end in the last choice.
+        const QString choice = dark_ ? u"dark"_s : u"light"_s;
+        co_await preferences_->setString(themeKey, choice);
+    } catch (const MethodError&) {
+        // The look stays switched; the stored choice keeps its old value.
+    }
+}
+
+void ThemeNotifier::toggleTheme() { toggle(); }

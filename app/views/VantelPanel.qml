@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Layouts
+import Vantel
+
+// The whole visible content of the panel: a fixed header and alarm banner over a scrolling
+// column of the four sections.
+Rectangle {
+    id: panel
+
+    signal hide()
+
+    implicitWidth: 360
+    implicitHeight: 750
+    radius: 14
+    color: ThemeNotifier.dark ? "#1C1C1E" : "#FFFFFF"
+
+    Behavior on color {
+        ColorAnimation { duration: 250; easing.type: Easing.OutCubic }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        HeaderBar {
+            Layout.fillWidth: true
+            onHide: panel.hide()
+        }
+
+        AlarmBanner {
+            Layout.fillWidth: true
+        }
+
+        Flickable {
+            id: body
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            // Scrolling stops at the first and the last pixel: no bounce, no stretch.
+            boundsBehavior: Flickable.StopAtBounds
+            contentWidth: width
+            contentHeight: sections.implicitHeight
+
+            Column {
+                id: sections
+
+                width: body.width
+
+                TimerSection { width: sections.width }
+                TasksSection { width: sections.width }
+                HistorySection { width: sections.width }
+                QuotesSection { width: sections.width }
+            }
+        }
+    }
+}

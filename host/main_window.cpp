@@ -1,0 +1,21 @@
+#include "main_window.h"
+
+#include "app_loader.h"
+#include "engine_view.h"
+#include "generated_plugin_registrant.h"
+
+MainWindow::MainWindow() {
+    // The app sets the real size, look and place; until then an ordinary window of the panel's size.
+    resize(360, 750);
+}
+
+MainWindow::~MainWindow() = default;
+
+bool MainWindow::start(QString* error) {
+    view_ = std::make_unique<EngineView>(this);
+    // Installing the view must change neither the window's size nor its place.
+    const QRect frame = geometry();
+    setGeometry(frame);
+    registerGeneratedPlugins(*view_);
+    return AppLoader::run(*view_, AppLoader::defaultLibraryPath(), error);
+}

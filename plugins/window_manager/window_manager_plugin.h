@@ -1,0 +1,28 @@
+#pragma once
+
+#include "method_channel.h"
+
+#include <QObject>
+#include <QPointer>
+
+class PluginRegistrar;
+class QQuickWindow;
+
+// Native half of window management: answers "window_manager" calls on the host's window
+// and reports the window's focus changes to the app as "onEvent" calls.
+class WindowManagerPlugin : public QObject {
+    Q_OBJECT
+public:
+    static void registerWith(PluginRegistrar& registrar);
+
+    WindowManagerPlugin(BinaryMessenger& messenger, QQuickWindow* window, QObject* parent = nullptr);
+
+private:
+    MethodResponse handle(const MethodCall& call);
+    void emitEvent(const QString& name);
+    void setFlag(Qt::WindowType flag, bool on);
+
+    MethodChannel channel_;
+    QPointer<QQuickWindow> window_;
+    bool hasShadow_ = true;
+};
