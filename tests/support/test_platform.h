@@ -1,0 +1,38 @@
+#pragma once
+
+#include "binary_messenger.h"
+#include "provider_scope.h"
+#include "recording_channel.h"
+
+#include <QObject>
+#include <QVariantMap>
+
+// The app's scope wired to fakes of every plug-in channel, for tests of stores and views.
+// QML tests reach it as the context property `testPlatform`.
+class TestPlatform : public QObject {
+    Q_OBJECT
+public:
+    explicit TestPlatform(QObject* parent = nullptr);
+
+    MessengerConnection connection;
+    ProviderScope scope;
+    FakePreferences preferences;
+    RecordingChannel windowManager;
+    RecordingChannel trayManager;
+    RecordingChannel urlLauncher;
+    RecordingChannel audio;
+
+    // The fake wall clock, in microseconds since the epoch; advanced by tests.
+    qint64 nowMicros;
+
+    Q_INVOKABLE QStringList calls(const QString& channel) const;
+    Q_INVOKABLE QVariantMap lastArguments(const QString& channel) const;
+    Q_INVOKABLE void clearCalls();
+    Q_INVOKABLE QString preference(const QString& key) const { return preferences.values.value(key); }
+    Q_INVOKABLE void setPreference(const QString& key, const QString& value) { preferences.values.insert(key, value); }
+    Q_INVOKABLE void advanceClock(double milliseconds) { nowMicros += qint64(milliseconds * 1000); }
+
+private:
+    QList<RecordingChannel*> channels();
+    const RecordingChannel* channel(const QString& name) const;
+};
