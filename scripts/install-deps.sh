@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing Vantel needs, from Debian 12's archive.
+# Usage: scripts/install-deps.sh [run|test]   (default: test, which is a superset of run)
+set -euo pipefail
+
+purpose="${1:-test}"
+
+build_packages=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qcoro-qt6-dev
+    nlohmann-json3-dev libpulse-dev
+)
+run_packages=(
+    qt6-qpa-plugins
+    qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
+    qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtqml-workerscript
+    fonts-noto-core fonts-noto-color-emoji
+)
+test_packages=(
+    qml6-module-qttest libbenchmark-dev
+    xvfb openbox trayer xdotool x11-utils imagemagick
+    dbus dbus-x11 python3 python3-dbus at-spi2-core python3-pyatspi
+    libfaketime pulseaudio pulseaudio-utils
+    desktop-file-utils appstream
+)
+
+packages=("${build_packages[@]}" "${run_packages[@]}")
+[ "$purpose" = test ] && packages+=("${test_packages[@]}")
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Vantel with its tests and runs every test.
+# The end-to-end tests start their own virtual X server, window manager, tray host,
+# session bus and sound server, and stop them again.
+# Usage: scripts/test.sh [--sanitize]   (--sanitize: unit tests in an ASan+UBSan build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh test
+
+if [ "${1:-}" = "--sanitize" ]; then
+    cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTEL_SANITIZE=ON
+    cmake --build build-sanitize -j2
+    cd build-sanitize
+    # Qt and fontconfig keep caches for the life of the process; leaks are checked separately.
+    ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        ctest --output-on-failure -L unit
+    exit 0
+fi
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j2
+cd build
+ctest --output-on-failure

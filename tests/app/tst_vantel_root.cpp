@@ -1,0 +1,129 @@
+#include "test_platform.h"
+#include "vantel_root.h"
+
+#include <QCborMap>
+#include <QTest>
+
+namespace {
+QStringList captured;
+void capture(QtMsgType, const QMessageLogContext&, const QString& message) { captured.append(message); }
+
+QCborMap rect(double x, double y, double w, double h) {
+    return {{QStringLiteral("x"), x}, {QStringLiteral("y"), y}, {QStringLiteral("width"), w}, {QStringLiteral("height"), h}};
+}
+
+// The positions the window was moved to, in order.
+QList<QPointF> moves(const RecordingChannel& window) {
+    QList<QPointF> points;
+    for (const MethodCall& call : window.calls) {
+        const QCborMap args = call.arguments.toMap();
+        if (call.method == QLatin1String("setBounds") && args.contains(QStringLiteral("x")))
+            points.append({args.value("x").toDouble(), args.value("y").toDouble()});
+    }
+    return points;
+}
+} // namespace
+
+class TestVantelRoot : public QObject {
+    Q_OBJECT
+private slots:
+    void placesThePanelUnderTheTrayIcon_data();
+    void placesThePanelUnderTheTrayIcon();
+    void showsAndFocusesThenCountsAsVisible();
+    void blurHidesOnlyAVisiblePanel();
+    void aToggleDuringAShowShowsAgain();
+    void initErrorsAreLoggedAndStopTheStartUp();
+};
+
+void TestVantelRoot::placesThePanelUnderTheTrayIcon_data() {
+    QTest::addColumn<MethodResponse>("bounds");
+    QTest::addColumn<bool>("firstMoveFails");
+    QTest::addColumn<QList<QPointF>>("expectedMoves");
+    QTest::newRow("under the icon") << MethodResponse::success(rect(1000, 0, 30, 24)) << false
+                                    << QList<QPointF>{{835, 28}};
+    QTest::newRow("no bounds") << MethodResponse::success() << false << QList<QPointF>{{800, 30}};
+    QTest::newRow("bounds query fails") << MethodResponse::error("E", "no tray") << false << QList<QPointF>{{800, 30}};
+    QTest::newRow("first move fails") << MethodResponse::success(rect(1000, 0, 30, 24)) << true
+                                      << QList<QPointF>{{835, 28}, {800, 30}};
+}
+
+void TestVantelRoot::placesThePanelUnderTheTrayIcon() {
+    QFETCH(MethodResponse, bounds);
+    QFETCH(bool, firstMoveFails);
+    QFETCH(QList<QPointF>, expectedMoves);
+    TestPlatform platform;
+    platform.trayManager.setResponse("getBounds", bounds);
+    int moveCount = 0;
+    platform.windowManager.responder = [&](const MethodCall& call) {
+        if (call.method == QLatin1String("setBounds") && firstMoveFails && moveCount++ == 0)
+            return MethodResponse::error("E", "cannot move");
+        return MethodResponse::success();
+    };
+    VantelRoot root(platform.scope);
+    QCoro::waitFor(root._positionBelowTray());
+    QCOMPARE(moves(platform.windowManager), expectedMoves);
+}
+
+void TestVantelRoot::showsAndFocusesThenCountsAsVisible() {
+    TestPlatform platform;
+    VantelRoot root(platform.scope);
+    QCoro::waitFor(root._togglePanel());
+    QCOMPARE(platform.windowManager.methods(), (QStringList{"setBounds", "show", "focus"}));
+    QVERIFY(root.panelVisible());
+    QCoro::waitFor(root._togglePanel());
+    QCOMPARE(platform.windowManager.methods().last(), QStringLiteral("hide"));
+    QVERIFY(!root.panelVisible());
+}
+
+void TestVantelRoot::blurHidesOnlyAVisiblePanel() {
+    TestPlatform platform;
+    VantelRoot root(platform.scope);
+    const QCborMap blur{{QStringLiteral("eventName"), QStringLiteral("blur")}};
+
+    QCoro::waitFor(platform.windowManager.send("onEvent", blur));
+    QVERIFY(!platform.windowManager.methods().contains("hide"));
+
+    QCoro::waitFor(root._showPanel());
+    QCoro::waitFor(platform.windowManager.send("onEvent", blur));
+    QTRY_VERIFY(!root.panelVisible());
+    QCOMPARE(platform.windowManager.methods().last(), QStringLiteral("hide"));
+
+    // Other window events are not handled.
+    platform.windowManager.clear();
+    QCoro::waitFor(root._showPanel());
+    QCoro::waitFor(platform.windowManager.send("onEvent", QCborMap{{QStringLiteral("eventName"), QStringLiteral("focus")}}));
+    QVERIFY(root.panelVisible());
+}
+
+void TestVantelRoot::aToggleDuringAShowShowsAgain() {
+    TestPlatform platform;
+    VantelRoot root(platform.scope);
+    // The second toggle arrives while the first show still waits for the window: the panel
+    // still counts as hidden, so it is positioned and shown a second time.
+    auto first = root._togglePanel();
+    auto second = root._togglePanel();
+    QTRY_COMPARE(platform.windowManager.methods().count("focus"), 2);
+    QCOMPARE(platform.windowManager.methods().count("show"), 2);
+    QCOMPARE(platform.windowManager.methods().count("hide"), 0);
+    QTRY_VERIFY(root.panelVisible());
+}
+
+void TestVantelRoot::initErrorsAreLoggedAndStopTheStartUp() {
+    TestPlatform platform;
+    platform.preferences.failReads = true;
+    captured.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(capture);
+    VantelRoot root(platform.scope);
+    root.scheduleInit();
+    QTRY_VERIFY(!captured.isEmpty());
+    qInstallMessageHandler(previous);
+    QCOMPARE(captured.size(), 1);
+    QVERIFY2(captured.first().startsWith("[VantelRoot] _init error: "), qPrintable(captured.first()));
+    QVERIFY(captured.first().contains('\n'));
+    // Nothing after the failing load ran: no tray, the window not hidden.
+    QVERIFY(platform.trayManager.calls.isEmpty());
+    QVERIFY(!platform.windowManager.methods().contains("hide"));
+}
+
+QTEST_GUILESS_MAIN(TestVantelRoot)
+#include "tst_vantel_root.moc"
