@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// Output for one bell strike: plays one buffer once. The player makes a fresh
+// engine for every strike, so an engine never has to survive a lost server.
+class AudioEngine {
+public:
+    virtual ~AudioEngine() = default;
+
+    // Begins playing monoSamples (float, -1..1) once. Returns false and fills
+    // errorDescription (if given) when output could not be opened.
+    virtual bool start(const std::vector<float>& monoSamples, int sampleRate,
+                       QString* errorDescription) = 0;
+
+    // Silences output at once. Safe to call repeatedly; implementations also
+    // stop in their destructor.
+    virtual void stop() = 0;
+};
+
+using AudioEngineFactory = std::function<std::unique_ptr<AudioEngine>()>;
