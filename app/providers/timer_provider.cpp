@@ -12,10 +12,11 @@ namespace {
 constexpr std::array<qint64, 3> fullLengths{1500, 300, 900};
 constexpr qint64 microsPerSecond = 1'000'000;
 
-QString twoDigits(qint64 value) { return u"%1"_s.arg(value, 2, 10, QChar(u'0')); }
+QString twoDigits(qint64 value) {
+    return u"%1"_s.arg(value, 2, 10, QChar(u'0'));
+}
 
-template <class E>
-QString enumText(const char* typeName, E value) {
+template <class E> QString enumText(const char* typeName, E value) {
     return QString::fromLatin1(typeName) + u'.' +
            QString::fromLatin1(QMetaEnum::fromType<E>().valueToKey(int(value)));
 }
@@ -43,10 +44,16 @@ private:
 };
 } // namespace
 
-qint64 fullLength(TimerMode mode) { return fullLengths[std::size_t(mode)]; }
+qint64 fullLength(TimerMode mode) {
+    return fullLengths[std::size_t(mode)];
+}
 
-QString toString(TimerMode mode) { return enumText("TimerMode", mode); }
-QString toString(TimerPhase phase) { return enumText("TimerPhase", phase); }
+QString toString(TimerMode mode) {
+    return enumText("TimerMode", mode);
+}
+QString toString(TimerPhase phase) {
+    return enumText("TimerPhase", phase);
+}
 
 std::shared_ptr<const TimerState> TimerState::copyWith(const Changes& changes) const {
     return std::make_shared<const TimerState>(mode, changes.phase.value_or(phase),
@@ -54,9 +61,13 @@ std::shared_ptr<const TimerState> TimerState::copyWith(const Changes& changes) c
                                               changes.alarmVisible.value_or(alarmVisible));
 }
 
-QString TimerState::displayTime() const { return twoDigits(remaining / 60) + u':' + twoDigits(remaining % 60); }
+QString TimerState::displayTime() const {
+    return twoDigits(remaining / 60) + u':' + twoDigits(remaining % 60);
+}
 
-double TimerState::progress() const { return double(remaining) / double(fullLength(mode)); }
+double TimerState::progress() const {
+    return double(remaining) / double(fullLength(mode));
+}
 
 const std::shared_ptr<const TimerState> initialTimerState =
     std::make_shared<const TimerState>(TimerMode::focus, TimerPhase::idle, 1500, false);
@@ -149,4 +160,6 @@ void TimerNotifier::dismissAlarm() {
     setState(state_->copyWith({.alarmVisible = false}));
 }
 
-QString TimerNotifier::_trayIdleTitle() const { return twoDigits(fullLength(state_->mode) / 60) + u":00"_s; }
+QString TimerNotifier::_trayIdleTitle() const {
+    return twoDigits(fullLength(state_->mode) / 60) + u":00"_s;
+}

@@ -136,5 +136,7 @@ struct TimerNotifierForeign {
     QML_NAMED_ELEMENT(TimerNotifier)
     QML_SINGLETON
 public:
-    static TimerNotifier* create(QQmlEngine* engine, QJSEngine*) { return qmlSingleton(engine, timerProvider); }
+    static TimerNotifier* create(QQmlEngine* engine, QJSEngine*) {
+        return qmlSingleton(engine, timerProvider);
+    }
 };

@@ -47,7 +47,9 @@ TimerRing::TimerRing(QQuickItem* parent)
     setAntialiasing(true);
 }
 
-void TimerRing::paint(QPainter* painter) { painter_.paint(*painter, size()); }
+void TimerRing::paint(QPainter* painter) {
+    painter_.paint(*painter, size());
+}
 
 bool TimerRing::replacePainter(const RingPainter& next) {
     const bool repaint = next.shouldRepaint(painter_);
@@ -61,8 +63,8 @@ void TimerRing::setProgress(double progress) {
     RingPainter next = painter_;
     next.progress = progress;
     // NaN never equals itself, yet setting NaN again is no change for QML.
-    const bool same = next.progress == painter_.progress ||
-                      (std::isnan(next.progress) && std::isnan(painter_.progress));
+    const bool same =
+        next.progress == painter_.progress || (std::isnan(next.progress) && std::isnan(painter_.progress));
     replacePainter(next);
     if (!same)
         emit progressChanged();
