@@ -140,6 +140,15 @@ QuotesNotifier::QuotesNotifier(Preferences& preferences, QUrl service, std::chro
     , service_(std::move(service))
     , timeLimit_(timeLimit) {}
 
+QuotesNotifier::~QuotesNotifier() {
+    *alive_ = false;
+    // Ends the fetches still waiting for the service, so none stays suspended for ever.
+    if (network_) {
+        for (QNetworkReply* reply : network_->findChildren<QNetworkReply*>())
+            reply->abort();
+    }
+}
+
 QString QuotesNotifier::currentText() const {
     const QuotePtr quote = state_->current();
     return quote ? quote->text : QString();
@@ -169,18 +178,18 @@ QCoro::Task<> QuotesNotifier::load() {
 }
 
 QCoro::Task<> QuotesNotifier::fetchNew() {
-    QPointer<QuotesNotifier> self(this);
+    const std::shared_ptr<const bool> alive = alive_;
     setState(state_->copyWith(std::nullopt, std::nullopt, true));
     try {
         const std::optional<Quote> fetched = co_await requestQuote();
-        if (self && fetched) {
+        if (*alive && fetched) {
             const QuotePtr quote = std::make_shared<const Quote>(*fetched);
             co_await _prepend(quote);
         }
     } catch (...) {
         // Every failure is silent: the list simply does not grow.
     }
-    if (self)
+    if (*alive)
         setState(state_->copyWith(std::nullopt, 0, false));
 }
 

@@ -55,6 +55,7 @@ public:
     // service; `timeLimit` bounds each whole response.
     QuotesNotifier(Preferences& preferences, QUrl service,
                    std::chrono::milliseconds timeLimit = defaultTimeLimit);
+    ~QuotesNotifier() override;
 
     const QuotesStatePtr& state() const { return state_; }
     const QUrl& service() const { return service_; }
@@ -80,6 +81,8 @@ private:
     QUrl service_;
     std::chrono::milliseconds timeLimit_;
     QNetworkAccessManager* network_ = nullptr; // made at the first fetch
+    // False once the store is going away; fetches still running check it before touching the store.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     QuotesStatePtr state_ = std::make_shared<const QuotesState>();
 };
 

@@ -73,6 +73,7 @@ private slots:
     void overlappingFetchesKeepBothQuotes();
     void asksOnceWithoutCookiesOrRedirects();
     void aFailedWriteKeepsTheQuoteShown();
+    void aStoreGoingAwayEndsItsFetch();
     void loadsTheStoredList_data();
     void loadsTheStoredList();
     void aDamagedStoredListIsReplacedByTheNextFetch();
@@ -306,6 +307,19 @@ void TestQuotesStore::aFailedWriteKeepsTheQuoteShown() {
     QCOMPARE(f.store.currentText(), QStringLiteral("Unsaved"));
     QVERIFY(!f.store.state()->loading);
     QVERIFY(!f.platform.preferences.values.contains(quotesKey));
+}
+
+void TestQuotesStore::aStoreGoingAwayEndsItsFetch() {
+    TestPlatform platform;
+    auto* store = new QuotesNotifier(platform.scope.read(preferencesProvider), platform.quotesService.url());
+    platform.quotesService.enqueue("application/json", R"({"quoteText":"Unheard"})", Delivery::Held);
+    QCoro::Task<> fetch = store->fetchNew();
+    QTRY_COMPARE(platform.quotesService.heldCount(), 1);
+
+    delete store;
+
+    // Not left suspended for ever (and so not leaked) waiting for a reply that cannot come.
+    QVERIFY(fetch.isReady());
 }
 
 void TestQuotesStore::loadsTheStoredList_data() {
