@@ -3,6 +3,7 @@
 #include "app_loader.h"
 #include "engine_view.h"
 #include "generated_plugin_registrant.h"
+#include "notification_channel.h"
 
 MainWindow::MainWindow() {
     // The app sets the real size, look and place; until then an ordinary window of the panel's size.
@@ -17,5 +18,8 @@ bool MainWindow::start(QString* error) {
     const QRect frame = geometry();
     setGeometry(frame);
     registerGeneratedPlugins(*view_);
+    installNotificationChannel(view_->messenger());
     return AppLoader::run(*view_, AppLoader::defaultLibraryPath(), error);
 }
+
+BinaryMessenger& MainWindow::messenger() { return view_->messenger(); }
