@@ -1,6 +1,7 @@
 #include "vantel_root.h"
 
 #include "audio_service.h"
+#include "notification_service.h"
 #include "provider_scope.h"
 #include "quotes_provider.h"
 #include "tasks_provider.h"
@@ -17,6 +18,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +31,10 @@ double devicePixelRatio() {
     return screen ? screen->devicePixelRatio() : 1.0;
 }
 
+QString alarmMessage(TimerMode mode) {
+    return mode == TimerMode::focus ? u"Focus time's up! 🍅"_s : u"Break over!"_s;
+}
+
 void logInitError(const char* what, const char* trace) {
     qDebug().noquote() << u"[VantelRoot] _init error: %1\n%2"_s.arg(QString::fromUtf8(what),
                                                                                   QString::fromUtf8(trace));
@@ -37,11 +43,25 @@ void logInitError(const char* what, const char* trace) {
 
 VantelRoot::VantelRoot(ProviderScope& scope, QObject* parent)
     : QObject(parent)
-    , scope_(&scope) {
+    , scope_(&scope)
+    , instanceChannel_(scope.messenger(), u"com.vantel/instance"_s) {
     connect(&scope.read(windowManagerProvider), &WindowManager::blurred, this, &VantelRoot::onWindowBlur);
+    const TimerNotifier& timer = scope.read(timerProvider);
+    alarmShown_ = timer.alarmVisible();
+    connect(&timer, &Notifier::stateChanged, this, &VantelRoot::onTimerChanged);
+    instanceChannel_.setMethodCallHandler([this](const MethodCall& call, const MethodChannel::Respond& respond) {
+        if (call.method != u"activate"_s) {
+            respond(MethodResponse::notImplemented());
+            return;
+        }
+        // Answered at once: the starting program only waits to know that the request arrived.
+        _togglePanel();
+        respond(MethodResponse::success());
+    });
 }
 
 VantelRoot::~VantelRoot() {
+    instanceChannel_.setMethodCallHandler({});
     disconnect(&scope_->read(windowManagerProvider), nullptr, this, nullptr);
     scope_->read(trayService).dispose();
 }
@@ -134,6 +154,13 @@ QCoro::Task<> VantelRoot::_positionBelowTray() {
 QCoro::Task<> VantelRoot::_hidePanel() {
     co_await scope_->read(windowManagerProvider).hide();
     panelVisible_ = false;
+}
+
+void VantelRoot::onTimerChanged() {
+    const TimerNotifier& timer = scope_->read(timerProvider);
+    const bool wasShown = std::exchange(alarmShown_, timer.alarmVisible());
+    if (alarmShown_ && !wasShown && !panelVisible_)
+        scope_->read(notificationService).notify(alarmMessage(timer.mode()));
 }
 
 void VantelRoot::hidePanel() { _hidePanel(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "method_channel.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -7,7 +9,8 @@
 class ProviderScope;
 
 // The panel's owner: loads the stores and installs the tray at start, then shows the window
-// below the tray icon and hides it again. The only place that shows the window.
+// below the tray icon and hides it again. The only place that shows the window. A second
+// start of the program reaches it on the host's "com.vantel/instance" channel and toggles the panel.
 class VantelRoot : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -33,7 +36,11 @@ public:
 
 private:
     QCoro::Task<> runInit();
+    // A countdown that ends while the panel is hidden is announced by the desktop too.
+    void onTimerChanged();
 
     ProviderScope* scope_;
     bool panelVisible_ = false;
+    bool alarmShown_ = false;
+    MethodChannel instanceChannel_;
 };

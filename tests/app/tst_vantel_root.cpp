@@ -1,9 +1,12 @@
 #include "quotes_provider.h"
 #include "test_platform.h"
+#include "timer_provider.h"
 #include "vantel_root.h"
 
 #include <QCborMap>
 #include <QTest>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 QStringList captured;
@@ -35,6 +38,9 @@ private slots:
     void aToggleDuringAShowShowsAgain();
     void initErrorsAreLoggedAndStopTheStartUp();
     void eachOpeningAsksForOneQuote();
+    void aLaterStartTogglesThePanel();
+    void anAlarmWhileHiddenIsAnnounced_data();
+    void anAlarmWhileHiddenIsAnnounced();
 };
 
 void TestVantelRoot::placesThePanelUnderTheTrayIcon_data() {
@@ -150,6 +156,71 @@ void TestVantelRoot::eachOpeningAsksForOneQuote() {
     QCoro::waitFor(root._togglePanel()); // opens again
     QCOMPARE(fetchesStarted, 2);
     QTRY_COMPARE(platform.quotesService.requests.size(), 2);
+}
+
+void TestVantelRoot::aLaterStartTogglesThePanel() {
+    TestPlatform platform;
+    VantelRoot root(platform.scope);
+
+    QCOMPARE(QCoro::waitFor(platform.instance.send("activate")).kind, MethodResponse::Kind::Success);
+    QTRY_VERIFY(root.panelVisible());
+    QCOMPARE(platform.windowManager.methods(), (QStringList{"setBounds", "show", "focus"}));
+
+    QCOMPARE(QCoro::waitFor(platform.instance.send("activate")).kind, MethodResponse::Kind::Success);
+    QTRY_VERIFY(!root.panelVisible());
+
+    platform.windowManager.clear();
+    QCOMPARE(QCoro::waitFor(platform.instance.send("Activate")).kind, MethodResponse::Kind::NotImplemented);
+    QVERIFY(platform.windowManager.calls.isEmpty());
+}
+
+void TestVantelRoot::anAlarmWhileHiddenIsAnnounced_data() {
+    QTest::addColumn<TimerMode>("mode");
+    QTest::addColumn<bool>("panelShown");
+    QTest::addColumn<QStringList>("summaries");
+    QTest::newRow("focus, hidden") << TimerMode::focus << false << QStringList{u"Focus time's up! 🍅"_s};
+    QTest::newRow("short break, hidden") << TimerMode::shortBreak << false << QStringList{u"Break over!"_s};
+    QTest::newRow("long break, hidden") << TimerMode::longBreak << false << QStringList{u"Break over!"_s};
+    // The banner and the bell are in view: nothing for the desktop.
+    QTest::newRow("focus, panel shown") << TimerMode::focus << true << QStringList{};
+}
+
+void TestVantelRoot::anAlarmWhileHiddenIsAnnounced() {
+    QFETCH(TimerMode, mode);
+    QFETCH(bool, panelShown);
+    QFETCH(QStringList, summaries);
+    TestPlatform platform;
+    // Ticks only when the test calls _tick.
+    struct Idle : Ticker {
+        void cancel() override {}
+    };
+    auto* timer = new TimerNotifier([&platform] { return platform.nowMicros; },
+                                    [](std::chrono::milliseconds, std::function<void()>) -> std::unique_ptr<Ticker> {
+                                        return std::make_unique<Idle>();
+                                    });
+    platform.scope.override(timerProvider, timer);
+    VantelRoot root(platform.scope);
+    if (panelShown)
+        QCoro::waitFor(root._showPanel());
+
+    timer->switchMode(mode);
+    timer->start();
+    platform.nowMicros += fullLength(mode) * 1000000;
+    timer->_tick();
+    QVERIFY(timer->alarmVisible());
+    // Later changes of the same alarm announce nothing more.
+    timer->_tick();
+    timer->dismissAlarm();
+    timer->reset();
+
+    // A round trip through the event loop: every message the app sent before it has arrived.
+    QCoro::waitFor(platform.instance.send("none"));
+    QStringList sent;
+    for (const MethodCall& call : platform.notifications.calls) {
+        QCOMPARE(call.method, u"notify"_s);
+        sent.append(call.arguments.toMap().value(u"summary"_s).toString());
+    }
+    QCOMPARE(sent, summaries);
 }
 
 QTEST_GUILESS_MAIN(TestVantelRoot)

@@ -13,6 +13,8 @@ TestPlatform::TestPlatform(QObject* parent)
     , trayManager(connection.host(), QStringLiteral("tray_manager"))
     , urlLauncher(connection.host(), QStringLiteral("url_launcher"))
     , audio(connection.host(), QStringLiteral("com.vantel/audio"))
+    , notifications(connection.host(), QStringLiteral("com.vantel/notifications"))
+    , instance(connection.host(), QStringLiteral("com.vantel/instance"))
     // 2026-06-05 10:00:00 UTC: a fixed, ordinary moment.
     , nowMicros(1780653600LL * 1000000) {
     scope.setClock([this] { return nowMicros; });
@@ -29,7 +31,7 @@ void TestPlatform::showQuotes(const QString& stored) {
 }
 
 QList<RecordingChannel*> TestPlatform::channels() {
-    return {&preferences, &windowManager, &trayManager, &urlLauncher, &audio};
+    return {&preferences, &windowManager, &trayManager, &urlLauncher, &audio, &notifications, &instance};
 }
 
 const RecordingChannel* TestPlatform::channel(const QString& name) const {

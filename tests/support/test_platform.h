@@ -22,6 +22,9 @@ public:
     RecordingChannel trayManager;
     RecordingChannel urlLauncher;
     RecordingChannel audio;
+    RecordingChannel notifications;
+    // Host -> app: a later start of the program asks for the panel ("activate").
+    RecordingChannel instance;
     // The quotation service the scope's quote store asks; answers 404 unless scripted.
     ScriptedHttpServer quotesService;
 
