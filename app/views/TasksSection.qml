@@ -37,21 +37,46 @@ Rectangle {
         adding = false
     }
 
-    // A drag handle was released with the row's middle at `middleY` (list content
-    // coordinates): the gap there (0 before the first row … count after the last) gives the
-    // final index, one less when the gap lies after the row's old place.
+    // The row being dragged, the gap it would drop into now, and how far the rows between
+    // its old place and that gap step aside to show the gap.
+    property int dragIndex: -1
+    property int dragGap: -1
+    property real dragExtent: 0
+
+    // The gap (0 before the first row … count after the last) under a dragged row whose
+    // middle is at `middleY` in the list's content.
+    function gapAt(middleY) {
+        if (middleY < 0)
+            return 0
+        const under = taskList.indexAt(0, middleY)
+        const row = under < 0 ? null : taskList.itemAtIndex(under)
+        if (row)
+            return middleY < row.y + row.height / 2 ? under : under + 1
+        return middleY < taskList.contentY ? 0 : taskList.count
+    }
+
+    function dragTo(index, middleY, extent) {
+        dragIndex = index
+        dragGap = gapAt(middleY)
+        dragExtent = extent
+    }
+
+    // How far row `index` steps aside for the dragged row.
+    function shiftFor(index) {
+        if (dragIndex < 0 || index === dragIndex)
+            return 0
+        if (index > dragIndex && index < dragGap)
+            return -dragExtent
+        if (index >= dragGap && index < dragIndex)
+            return dragExtent
+        return 0
+    }
+
+    // Dropped: the final index is the gap, one less when the gap lies after the old place;
+    // a drop in place calls nothing.
     function drop(oldIndex, middleY) {
-        let gap
-        if (middleY < 0) {
-            gap = 0
-        } else {
-            const under = taskList.indexAt(0, middleY)
-            const row = under < 0 ? null : taskList.itemAtIndex(under)
-            if (row)
-                gap = middleY < row.y + row.height / 2 ? under : under + 1
-            else
-                gap = middleY < taskList.contentY ? 0 : taskList.count
-        }
+        const gap = gapAt(middleY)
+        dragIndex = -1
         const finalIndex = gap > oldIndex ? gap - 1 : gap
         if (finalIndex !== oldIndex)
             TasksNotifier.reorderTask(oldIndex, finalIndex)
@@ -202,6 +227,8 @@ Rectangle {
                     TasksNotifier.deleteTask(taskId)
                 }
                 onDeleteClicked: TasksNotifier.deleteTask(taskId)
+                shift: section.shiftFor(index)
+                onDragMoved: middleY => section.dragTo(index, middleY, height + taskList.spacing)
                 onDropped: middleY => section.drop(index, middleY)
             }
         }
@@ -276,11 +303,15 @@ Rectangle {
 
         readonly property bool isFirst: index === 0
         readonly property bool hovered: rowHover.hovered
+        // Set by the list: how far this row steps aside while another one is dragged.
+        property real shift: 0
         readonly property bool dragging: handleArea.pressed
+        property real dragOffset: 0
 
         signal completeClicked()
         signal deleteClicked()
         // The handle was released; `middleY` is the row's middle in the list's content.
+        signal dragMoved(real middleY)
         signal dropped(real middleY)
 
         implicitHeight: Math.max(36, label.implicitHeight + 16)
@@ -294,6 +325,7 @@ Rectangle {
             id: body
 
             objectName: "rowBody"
+            y: row.dragging ? row.dragOffset : row.shift
             width: row.width
             height: row.height
             radius: 6
@@ -382,13 +414,19 @@ Rectangle {
                         // The list must not take the gesture over for scrolling.
                         preventStealing: true
                         onPressed: mouse => grabY = mapToItem(row, mouse.x, mouse.y).y
-                        onPositionChanged: mouse => body.y = mapToItem(row, mouse.x, mouse.y).y - grabY
+                        onPositionChanged: mouse => {
+                            row.dragOffset = mapToItem(row, mouse.x, mouse.y).y - grabY
+                            row.dragMoved(row.y + row.dragOffset + row.height / 2)
+                        }
                         onReleased: {
-                            const middleY = row.y + body.y + row.height / 2
-                            body.y = 0
+                            const middleY = row.y + row.dragOffset + row.height / 2
+                            row.dragOffset = 0
                             row.dropped(middleY)
                         }
-                        onCanceled: body.y = 0
+                        onCanceled: {
+                            row.dragOffset = 0
+                            row.dropped(row.y + row.height / 2)
+                        }
                     }
                 }
             }

@@ -214,12 +214,13 @@ TestCase {
     }
 
     function test_dragReorders_data() {
-        // Rows top first: C, B, A. `rows` is how far the middle of the row moves, in rows.
+        // Rows top first: C, B, A. `rows` is how far the middle of the dragged row moves, in
+        // rows; `other` is a row that must step aside by `aside` rows meanwhile.
         return [
-            { tag: "last to the top", from: 2, rows: -2.4, expected: ["A", "C", "B"] },
-            { tag: "first below the last", from: 0, rows: 2.4, expected: ["B", "A", "C"] },
-            { tag: "first between the others", from: 0, rows: 1.2, expected: ["B", "C", "A"] },
-            { tag: "dropped in place", from: 1, rows: 0.3, expected: ["C", "B", "A"] },
+            { tag: "last to the top", from: 2, rows: -2.4, other: 0, aside: 1, expected: ["A", "C", "B"] },
+            { tag: "first below the last", from: 0, rows: 2.4, other: 2, aside: -1, expected: ["B", "A", "C"] },
+            { tag: "first between the others", from: 0, rows: 1.2, other: 2, aside: 0, expected: ["B", "C", "A"] },
+            { tag: "dropped in place", from: 1, rows: 0.3, other: 0, aside: 0, expected: ["C", "B", "A"] },
         ]
     }
 
@@ -228,20 +229,24 @@ TestCase {
         const section = createTemporaryObject(sectionComponent, testCase)
         const list = findChild(section, "taskList")
         const row = rowAt(section, data.from)
+        const other = rowAt(section, data.other)
         const handle = findChild(row, "dragHandle")
         const start = handle.mapToItem(list, handle.width / 2, handle.height / 2)
-        const distance = data.rows * (row.height + list.spacing)
+        const step = row.height + list.spacing
+        const distance = data.rows * step
         taskChanges.clear()
 
         mousePress(list, start.x, start.y)
-        for (let step = 1; step <= 4; ++step)
-            mouseMove(list, start.x, start.y + distance * step / 4)
-        // The row follows the pointer as it is, without lift or shadow.
+        for (let i = 1; i <= 4; ++i)
+            mouseMove(list, start.x, start.y + distance * i / 4)
+        // The row follows the pointer as it is, without lift or shadow; others make room.
         fuzzyCompare(findChild(row, "rowBody").y, distance, 1)
+        compare(findChild(other, "rowBody").y, data.aside * step)
         mouseRelease(list, start.x, start.y + distance)
 
         compare(storedTexts(), data.expected)
         compare(findChild(row, "rowBody").y, 0)
+        compare(findChild(other, "rowBody").y, 0)
         // A drop in place calls nothing; a real move replaces the list once.
         compare(taskChanges.count, data.tag === "dropped in place" ? 0 : 1)
     }
