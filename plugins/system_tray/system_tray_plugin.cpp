@@ -56,7 +56,7 @@ SystemTrayPlugin::SystemTrayPlugin(BinaryMessenger& messenger, std::unique_ptr<T
     });
 }
 
-SystemTrayPlugin::~SystemTrayPlugin() { channel_.setMethodCallHandler({}); }
+SystemTrayPlugin::~SystemTrayPlugin() = default;
 
 void SystemTrayPlugin::emitEvent(const QString& method, const QCborValue& arguments) {
     // Fire and forget: the app may not listen yet.

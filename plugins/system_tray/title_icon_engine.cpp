@@ -63,32 +63,50 @@ void drawWide(QPainter& painter, const QRect& rect, const QImage& icon, const QS
     painter.drawText(pill, Qt::AlignCenter | Qt::TextSingleLine, title);
 }
 
-// The title as one line, or split at its colon or first space, whichever reads largest in `box`.
-std::pair<QStringList, QFont> fitLines(const QString& title, const QSize& box) {
+struct FittedTitle {
+    QStringList lines;
+    QFont font;
+    QList<QRect> boxes; // each line's inked rectangle, relative to its baseline origin
+    int height = 0;     // all lines with the gaps between them
+};
+
+constexpr int lineGap = 2;
+
+FittedTitle measure(const QStringList& lines, int pixelSize) {
+    FittedTitle fitted{lines, titleFont(pixelSize), {}, 0};
+    const QFontMetrics metrics(fitted.font);
+    for (const QString& line : lines) {
+        fitted.boxes.append(metrics.tightBoundingRect(line));
+        fitted.height += fitted.boxes.last().height();
+    }
+    fitted.height += lineGap * int(lines.size() - 1);
+    return fitted;
+}
+
+// The title as one line, or split at its colon ("25" over "00") or its first space, whichever
+// reads largest in `box`. Sizes are measured on the inked letters, not the font's line height.
+FittedTitle fitTitle(const QString& title, const QSize& box) {
     QList<QStringList> candidates{{title}};
     if (const qsizetype colon = title.indexOf(QLatin1Char(':')); colon > 0 && colon < title.size() - 1)
         candidates.append({title.left(colon), title.mid(colon + 1)});
     if (const qsizetype space = title.indexOf(QLatin1Char(' ')); space > 0 && space < title.size() - 1)
         candidates.append({title.left(space), title.mid(space + 1)});
-    QStringList best{title};
-    QFont bestFont = titleFont(1);
+    FittedTitle best = measure({title}, 1);
     int bestSize = 0;
     for (const QStringList& lines : candidates) {
-        for (int size = box.height(); size > bestSize; --size) {
-            const QFont font = titleFont(size);
-            const QFontMetrics metrics(font);
+        for (int size = 2 * box.height(); size > bestSize; --size) {
+            FittedTitle fitted = measure(lines, size);
             int widest = 0;
-            for (const QString& line : lines)
-                widest = qMax(widest, metrics.horizontalAdvance(line));
-            if (widest <= box.width() && metrics.height() * lines.size() <= box.height() + lines.size()) {
-                best = lines;
-                bestFont = font;
+            for (const QRect& inked : fitted.boxes)
+                widest = qMax(widest, inked.width());
+            if (widest <= box.width() && fitted.height <= box.height()) {
+                best = std::move(fitted);
                 bestSize = size;
                 break;
             }
         }
     }
-    return {best, bestFont};
+    return best;
 }
 
 void drawCompact(QPainter& painter, const QRect& rect, const QImage& icon, const QString& title) {
@@ -97,17 +115,15 @@ void drawCompact(QPainter& painter, const QRect& rect, const QImage& icon, const
              icon);
     if (title.isEmpty())
         return;
-    const auto [lines, font] = fitLines(title, rect.size() - QSize(2, 0));
-    const QFontMetrics metrics(font);
-    const int lineHeight = qMin(metrics.height(), rect.height() / int(lines.size()));
-    const int top = rect.top() + (rect.height() - lineHeight * int(lines.size())) / 2;
+    const FittedTitle fitted = fitTitle(title, rect.size() - QSize(2, 2));
     // White letters with a dark rim read on the red ball and on any tray colour.
     QPainterPath path;
-    for (int i = 0; i < lines.size(); ++i) {
-        const int width = metrics.horizontalAdvance(lines.at(i));
-        const QPointF origin(rect.left() + (rect.width() - width) / 2.0,
-                             top + i * lineHeight + (lineHeight + metrics.ascent() - metrics.descent()) / 2.0);
-        path.addText(origin, font, lines.at(i));
+    double top = rect.top() + (rect.height() - fitted.height) / 2.0;
+    for (int i = 0; i < fitted.lines.size(); ++i) {
+        const QRect& inked = fitted.boxes.at(i);
+        const QPointF origin(rect.left() + (rect.width() - inked.width()) / 2.0 - inked.left(), top - inked.top());
+        path.addText(origin, fitted.font, fitted.lines.at(i));
+        top += inked.height() + lineGap;
     }
     painter.setPen(QPen(pillColour, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);

@@ -68,7 +68,7 @@ DBusMenuAdaptor::DBusMenuAdaptor(DBusMenu* menu)
 }
 
 void DBusMenuAdaptor::unknownItem(int id) {
-    sendErrorReply(QDBusError::InvalidArgs, u"No menu item with id %1"_s.arg(id));
+    menu_->sendErrorReply(QDBusError::InvalidArgs, u"No menu item with id %1"_s.arg(id));
 }
 
 uint DBusMenuAdaptor::GetLayout(int parentId, int recursionDepth, const QStringList& propertyNames,
@@ -97,7 +97,7 @@ QDBusVariant DBusMenuAdaptor::GetProperty(int id, const QString& name) {
         return {};
     }
     if (!properties->contains(name)) {
-        sendErrorReply(QDBusError::InvalidArgs, u"Menu item %1 has no property %2"_s.arg(id).arg(name));
+        menu_->sendErrorReply(QDBusError::InvalidArgs, u"Menu item %1 has no property %2"_s.arg(id).arg(name));
         return {};
     }
     return QDBusVariant(properties->value(name));
@@ -120,7 +120,7 @@ QList<int> DBusMenuAdaptor::EventGroup(const DBusMenuEventList& events) {
             idErrors.append(event.id);
     }
     if (!events.isEmpty() && idErrors.size() == events.size())
-        sendErrorReply(QDBusError::InvalidArgs, u"None of the menu items exist"_s);
+        menu_->sendErrorReply(QDBusError::InvalidArgs, u"None of the menu items exist"_s);
     return idErrors;
 }
 

@@ -8,8 +8,9 @@
 #include <QObject>
 
 // The status item's menu as a com.canonical.dbusmenu object, which the desktop draws itself.
-// Item 0 is the root; the entries are items 1..n in order.
-class DBusMenu : public QObject {
+// Item 0 is the root; the entries are items 1..n in order. (QtDBus gives the calling message's
+// context to the exported object, not to its adaptor.)
+class DBusMenu : public QObject, public QDBusContext {
     Q_OBJECT
 public:
     explicit DBusMenu(QObject* parent = nullptr);
@@ -35,7 +36,7 @@ private:
 };
 
 // The D-Bus face of DBusMenu. Calls naming items that do not exist are answered with an error.
-class DBusMenuAdaptor : public QDBusAbstractAdaptor, protected QDBusContext {
+class DBusMenuAdaptor : public QDBusAbstractAdaptor {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "com.canonical.dbusmenu")
     Q_PROPERTY(uint Version READ version)

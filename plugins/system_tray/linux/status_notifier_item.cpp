@@ -158,7 +158,7 @@ void StatusNotifierItemAdaptor::ContextMenu(int x, int y) { item_->contextMenu(Q
 void StatusNotifierItemAdaptor::Scroll(int, const QString& orientation) {
     if (orientation.compare("vertical"_L1, Qt::CaseInsensitive) != 0 &&
         orientation.compare("horizontal"_L1, Qt::CaseInsensitive) != 0)
-        sendErrorReply(QDBusError::InvalidArgs, u"Scroll orientation must be vertical or horizontal"_s);
+        item_->sendErrorReply(QDBusError::InvalidArgs, u"Scroll orientation must be vertical or horizontal"_s);
     // Scrolling over the item does nothing.
 }
 

@@ -17,7 +17,8 @@ class TrayPopupMenu;
 // The title is the item's label beside the icon (where the desktop shows one) and its tooltip;
 // the desktop draws the menu from the dbusmenu object. A StatusNotifierItem has no geometry: the
 // bounds are taken from where the last activation happened.
-class StatusNotifierItem : public TrayBackend {
+// QtDBus gives the calling message's context to the exported object, not to its adaptor.
+class StatusNotifierItem : public TrayBackend, public QDBusContext {
     Q_OBJECT
 public:
     static inline const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
@@ -59,7 +60,7 @@ private:
     std::optional<QPoint> lastContextMenu_;
 };
 
-class StatusNotifierItemAdaptor : public QDBusAbstractAdaptor, protected QDBusContext {
+class StatusNotifierItemAdaptor : public QDBusAbstractAdaptor {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierItem")
     Q_PROPERTY(QString Category READ category)
