@@ -3,6 +3,7 @@
 #include "plugin_registry.h"
 
 #include <QCborMap>
+#include <QGuiApplication>
 #include <QQuickWindow>
 
 namespace {
@@ -22,9 +23,23 @@ WindowManagerPlugin::WindowManagerPlugin(BinaryMessenger& messenger, QQuickWindo
     channel_.setMethodCallHandler([this](const MethodCall& call, const MethodChannel::Respond& respond) {
         respond(handle(call));
     });
-    connect(window, &QWindow::activeChanged, this, [this] {
-        emitEvent(window_->isActive() ? QStringLiteral("focus") : QStringLiteral("blur"));
-    });
+    connect(window, &QWindow::activeChanged, this, &WindowManagerPlugin::reportFocus);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &WindowManagerPlugin::reportFocus);
+}
+
+void WindowManagerPlugin::reportFocus() {
+    if (!window_)
+        return;
+    const bool active = window_->isActive();
+    // A popup of this program (the tray's menu) holds the focus only while it is open: the window
+    // has not lost it to another program, and gets it back or loses it when the popup closes.
+    const QWindow* focus = QGuiApplication::focusWindow();
+    if (!active && focus && focus->type() == Qt::Popup)
+        return;
+    if (active == reportedActive_)
+        return;
+    reportedActive_ = active;
+    emitEvent(active ? QStringLiteral("focus") : QStringLiteral("blur"));
 }
 
 void WindowManagerPlugin::emitEvent(const QString& name) {

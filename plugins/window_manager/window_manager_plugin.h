@@ -20,9 +20,11 @@ public:
 private:
     MethodResponse handle(const MethodCall& call);
     void emitEvent(const QString& name);
+    void reportFocus();
     void setFlag(Qt::WindowType flag, bool on);
 
     MethodChannel channel_;
     QPointer<QQuickWindow> window_;
     bool hasShadow_ = true;
+    bool reportedActive_ = false;
 };

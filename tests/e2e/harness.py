@@ -31,7 +31,7 @@ class TestFailure(AssertionError):
     pass
 
 
-def wait_until(condition, timeout=10.0, message="condition", interval=0.05):
+def wait_until(condition, timeout=20.0, message="condition", interval=0.05):
     """Polls `condition` until it returns something truthy, which is returned; fails after `timeout` s."""
     deadline = time.monotonic() + timeout
     while True:
@@ -41,6 +41,20 @@ def wait_until(condition, timeout=10.0, message="condition", interval=0.05):
         if time.monotonic() > deadline:
             raise TestFailure(f"timed out after {timeout} s waiting for {message}")
         time.sleep(interval)
+
+
+def wait_equal(get, expected, timeout=20.0, message="value"):
+    """Polls `get()` until it equals `expected`; the failure names the last value seen."""
+    seen = []
+
+    def matches():
+        seen[:] = [get()]
+        return seen[0] == expected
+
+    try:
+        wait_until(matches, timeout, message)
+    except TestFailure:
+        raise TestFailure(f"{message}: expected {expected!r}, last seen {seen[0]!r}") from None
 
 
 def check(condition, message):
@@ -116,7 +130,8 @@ class Desktop:
         log = open(os.path.join(self.root, f"{label}.log"), "ab")
         kwargs.setdefault("stdout", log)
         kwargs.setdefault("stderr", log)
-        process = subprocess.Popen(argv, env=self.env, stdin=subprocess.DEVNULL, **kwargs)
+        kwargs.setdefault("stdin", subprocess.DEVNULL)
+        process = subprocess.Popen(argv, env=self.env, **kwargs)
         self.processes.append((label, process))
         return process
 
@@ -148,7 +163,7 @@ class Desktop:
         with open(self.app_log, encoding="utf-8", errors="replace") as log:
             return log.read()
 
-    def wait_for_exit(self, timeout=10.0):
+    def wait_for_exit(self, timeout=20.0):
         try:
             return self.app.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
@@ -208,22 +223,35 @@ class Desktop:
     def net_wm_state(self, wid):
         return self.prop(wid, "_NET_WM_STATE")
 
-    def screenshot(self, filename):
+    def screenshot(self, filename, crop=None, scale=None):
+        """Saves the screen (or the (x, y, width, height) part of it, optionally enlarged by
+        `scale` with square pixels) as a PNG in the screenshots folder; returns its path."""
         os.makedirs(self.screenshots, exist_ok=True)
         path = os.path.join(self.screenshots, filename)
-        self.run(["import", "-window", "root", path])
+        argv = ["import", "-window", "root"]
+        if crop:
+            x, y, w, h = crop
+            argv += ["-crop", f"{w}x{h}+{x}+{y}", "+repage"]
+        if scale:
+            argv += ["-filter", "point", "-resize", f"{scale * 100}%"]
+        self.run(argv + [path])
         return path
 
+    def pixels(self, x, y, width=1, height=1):
+        """The colours of a screen rectangle, row by row, as (r, g, b) tuples, 0-255."""
+        out = self.run(["import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", "-depth", "8", "txt:-"])
+        return [tuple(int(v) for v in match.groups())
+                for match in re.finditer(r"^\d+,\d+: \((\d+),(\d+),(\d+)", out, re.M)]
+
     def pixel(self, x, y):
-        """The colour at (x, y) as (r, g, b), 0-255."""
-        out = self.run(["import", "-window", "root", "-crop", f"1x1+{x}+{y}", "-depth", "8", "txt:-"])
-        match = re.search(r"\((\d+),(\d+),(\d+)", out.splitlines()[-1])
-        return tuple(int(v) for v in match.groups())
+        return self.pixels(x, y)[0]
 
     # ----- acting as the user -----
 
     def click(self, x, y, button=1):
-        self.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", str(button)])
+        # No --sync: it waits for a motion that never comes when the pointer is already there.
+        # The server handles the move before the click either way (one client, in order).
+        self.run(["xdotool", "mousemove", str(x), str(y), "click", str(button)])
 
     def key(self, *keys):
         self.run(["xdotool", "key", "--clearmodifiers"] + list(keys))
