@@ -19,7 +19,9 @@ QCborMap menuItemMap(const TrayMenuItem& item) {
     return map;
 }
 
-bool isNumber(const QCborValue& value) { return value.isInteger() || value.isDouble(); }
+bool isNumber(const QCborValue& value) {
+    return value.isInteger() || value.isDouble();
+}
 } // namespace
 
 TrayManager::TrayManager(BinaryMessenger& messenger)

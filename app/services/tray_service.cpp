@@ -19,7 +19,8 @@ void logIconFailure(const QString& error) {
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
+        !file.flush())
         throw std::runtime_error(u"cannot write %1: %2"_s.arg(path, file.errorString()).toStdString());
 }
 } // namespace
@@ -28,7 +29,9 @@ TrayService::TrayService(TrayManager& tray)
     : tray_(&tray)
     , title_(u"25:00"_s) {}
 
-TrayService::~TrayService() { dispose(); }
+TrayService::~TrayService() {
+    dispose();
+}
 
 QCoro::Task<> TrayService::init(std::function<void()> onQuit, std::function<QCoro::Task<>()> onToggle) {
     onToggle_ = std::move(onToggle);
@@ -107,7 +110,9 @@ void TrayService::onMouseDown() {
         onToggle_();
 }
 
-void TrayService::onRightMouseDown() { tray_->popUpContextMenu(); }
+void TrayService::onRightMouseDown() {
+    tray_->popUpContextMenu();
+}
 
 void TrayService::onMenuItemClick(int id) {
     for (const MenuEntry& entry : std::as_const(menu_)) {

@@ -29,9 +29,6 @@ public:
 
     const QString& title() const { return title_; }
 
-    QCoro::Task<> _trySetIcon();
-    QCoro::Task<> _buildContextMenu();
-
 private:
     enum class MenuAction { None, Toggle, Quit };
     struct MenuEntry {
@@ -39,6 +36,8 @@ private:
         MenuAction action = MenuAction::None;
     };
 
+    QCoro::Task<> _trySetIcon();
+    QCoro::Task<> _buildContextMenu();
     static QList<MenuEntry> contextMenu();
     void registerListener();
     void onMouseDown();

@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 namespace {
 // The height trays are designed around; the width follows from the title.
 constexpr int slotHeight = 22;
-}
+} // namespace
 
 QtTrayIcon::QtTrayIcon(QObject* parent)
     : TrayBackend(parent)
@@ -49,7 +49,8 @@ QtTrayIcon::~QtTrayIcon() = default;
 
 void QtTrayIcon::setTitle(const QString& title) {
     title_ = title;
-    tray_.setToolTip(title);
+    // Tooltips take rich text when it looks like markup; the title is shown as it is.
+    tray_.setToolTip(u"<qt>"_s + title.toHtmlEscaped() + u"</qt>"_s);
     refresh();
 }
 
@@ -58,7 +59,9 @@ void QtTrayIcon::setIcon(const QImage& icon) {
     refresh();
 }
 
-void QtTrayIcon::setMenu(const QList<TrayMenuEntry>& entries) { menu_->setEntries(entries); }
+void QtTrayIcon::setMenu(const QList<TrayMenuEntry>& entries) {
+    menu_->setEntries(entries);
+}
 
 void QtTrayIcon::popUpMenu() {
     // Asked for right after a right press on the icon: the menu opens at the pointer.

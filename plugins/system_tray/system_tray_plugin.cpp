@@ -9,7 +9,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-MethodResponse badArguments(const QString& message) { return MethodResponse::error(u"bad-arguments"_s, message); }
+MethodResponse badArguments(const QString& message) {
+    return MethodResponse::error(u"bad-arguments"_s, message);
+}
 
 std::optional<TrayMenuEntry> menuEntry(const QCborValue& value) {
     if (!value.isMap())
@@ -40,17 +42,19 @@ void SystemTrayPlugin::registerWith(PluginRegistrar& registrar) {
     new SystemTrayPlugin(registrar.messenger(), createPlatformTrayBackend(), &registrar);
 }
 
-SystemTrayPlugin::SystemTrayPlugin(BinaryMessenger& messenger, std::unique_ptr<TrayBackend> backend, QObject* parent)
+SystemTrayPlugin::SystemTrayPlugin(BinaryMessenger& messenger, std::unique_ptr<TrayBackend> backend,
+                                   QObject* parent)
     : QObject(parent)
     , channel_(messenger, u"tray_manager"_s)
     , backend_(std::move(backend)) {
-    channel_.setMethodCallHandler([this](const MethodCall& call, const MethodChannel::Respond& respond) {
-        respond(handle(call));
-    });
+    channel_.setMethodCallHandler(
+        [this](const MethodCall& call, const MethodChannel::Respond& respond) { respond(handle(call)); });
     connect(backend_.get(), &TrayBackend::mouseDown, this, [this] { emitEvent(u"onTrayIconMouseDown"_s); });
     connect(backend_.get(), &TrayBackend::mouseUp, this, [this] { emitEvent(u"onTrayIconMouseUp"_s); });
-    connect(backend_.get(), &TrayBackend::rightMouseDown, this, [this] { emitEvent(u"onTrayIconRightMouseDown"_s); });
-    connect(backend_.get(), &TrayBackend::rightMouseUp, this, [this] { emitEvent(u"onTrayIconRightMouseUp"_s); });
+    connect(backend_.get(), &TrayBackend::rightMouseDown, this,
+            [this] { emitEvent(u"onTrayIconRightMouseDown"_s); });
+    connect(backend_.get(), &TrayBackend::rightMouseUp, this,
+            [this] { emitEvent(u"onTrayIconRightMouseUp"_s); });
     connect(backend_.get(), &TrayBackend::menuItemClicked, this, [this](int id) {
         emitEvent(u"onTrayMenuItemClick"_s, QCborMap{{u"id"_s, id}});
     });
@@ -104,7 +108,8 @@ MethodResponse SystemTrayPlugin::setIcon(const QCborMap& args) {
         return badArguments(u"setIcon needs an iconPath"_s);
     QFile file(path.toString());
     if (!file.open(QIODevice::ReadOnly))
-        return MethodResponse::error(u"icon-unreadable"_s, u"Cannot read %1: %2"_s.arg(path.toString(), file.errorString()));
+        return MethodResponse::error(u"icon-unreadable"_s,
+                                     u"Cannot read %1: %2"_s.arg(path.toString(), file.errorString()));
     const QByteArray bytes = file.readAll();
     // The same picture again (at every start the file is rewritten) is not sent again.
     if (!iconBytes_.isNull() && bytes == iconBytes_)

@@ -16,7 +16,8 @@ class SystemTrayPlugin : public QObject {
 public:
     static void registerWith(PluginRegistrar& registrar);
 
-    SystemTrayPlugin(BinaryMessenger& messenger, std::unique_ptr<TrayBackend> backend, QObject* parent = nullptr);
+    SystemTrayPlugin(BinaryMessenger& messenger, std::unique_ptr<TrayBackend> backend,
+                     QObject* parent = nullptr);
     ~SystemTrayPlugin() override;
 
 private:

@@ -22,7 +22,9 @@ QFont titleFont(int pixelSize) {
     return font;
 }
 
-int iconSide(int height) { return qMax(1, height - 2 * margin); }
+int iconSide(int height) {
+    return qMax(1, height - 2 * margin);
+}
 
 // The widest of the title and a time text, so that times of any digits take the same room.
 int textWidth(const QFont& font, const QString& title) {
@@ -33,8 +35,9 @@ int textWidth(const QFont& font, const QString& title) {
 void drawIcon(QPainter& painter, const QRect& target, const QImage& icon) {
     if (icon.isNull())
         return;
-    const QImage scaled =
-        icon.size() == target.size() ? icon : icon.scaled(target.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QImage scaled = icon.size() == target.size()
+                              ? icon
+                              : icon.scaled(target.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     painter.drawImage(target.topLeft() + QPoint((target.width() - scaled.width()) / 2,
                                                 (target.height() - scaled.height()) / 2),
                       scaled);
@@ -111,8 +114,10 @@ FittedTitle fitTitle(const QString& title, const QSize& box) {
 
 void drawCompact(QPainter& painter, const QRect& rect, const QImage& icon, const QString& title) {
     const int side = qMin(rect.width(), rect.height());
-    drawIcon(painter, QRect(rect.left() + (rect.width() - side) / 2, rect.top() + (rect.height() - side) / 2, side, side),
-             icon);
+    drawIcon(
+        painter,
+        QRect(rect.left() + (rect.width() - side) / 2, rect.top() + (rect.height() - side) / 2, side, side),
+        icon);
     if (title.isEmpty())
         return;
     const FittedTitle fitted = fitTitle(title, rect.size() - QSize(2, 2));
@@ -121,7 +126,8 @@ void drawCompact(QPainter& painter, const QRect& rect, const QImage& icon, const
     double top = rect.top() + (rect.height() - fitted.height) / 2.0;
     for (int i = 0; i < fitted.lines.size(); ++i) {
         const QRect& inked = fitted.boxes.at(i);
-        const QPointF origin(rect.left() + (rect.width() - inked.width()) / 2.0 - inked.left(), top - inked.top());
+        const QPointF origin(rect.left() + (rect.width() - inked.width()) / 2.0 - inked.left(),
+                             top - inked.top());
         path.addText(origin, fitted.font, fitted.lines.at(i));
         top += inked.height() + lineGap;
     }
@@ -167,9 +173,13 @@ QSize TitleIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State) 
     return size;
 }
 
-QIconEngine* TitleIconEngine::clone() const { return new TitleIconEngine(icon_, title_); }
+QIconEngine* TitleIconEngine::clone() const {
+    return new TitleIconEngine(icon_, title_);
+}
 
-QString TitleIconEngine::key() const { return u"TitleIconEngine"_s; }
+QString TitleIconEngine::key() const {
+    return u"TitleIconEngine"_s;
+}
 
 QSize TitleIconEngine::wideSize(const QString& title, bool hasIcon, int height) {
     const int iconPart = hasIcon ? qMin(iconSide(height), 22) + gap : 0;

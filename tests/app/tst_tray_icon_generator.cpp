@@ -68,7 +68,8 @@ void TestTrayIconGenerator::highlightStaysInTheUpperLeft() {
     for (int y = 0; y < 22; ++y)
         for (int x = 0; x < 22; ++x)
             if (x >= 11 || y >= 7)
-                QVERIFY2(icon.pixel(x, y) == ball.pixel(x, y), qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+                QVERIFY2(icon.pixel(x, y) == ball.pixel(x, y),
+                         qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
     // Inside its ellipse the highlight does lighten the ball.
     const QRgb lit = icon.pixel(8, 5), plain = ball.pixel(8, 5);
     QVERIFY(qGreen(lit) > qGreen(plain) + 20 && qBlue(lit) > qBlue(plain) + 20);

@@ -17,7 +17,9 @@ namespace {
 const QString iconLogPrefix = u"[TrayService] icon generation failed — using title only: "_s;
 
 QStringList logLines;
-void recordLog(QtMsgType, const QMessageLogContext&, const QString& message) { logLines.append(message); }
+void recordLog(QtMsgType, const QMessageLogContext&, const QString& message) {
+    logLines.append(message);
+}
 
 // Counts what the tray's callbacks were asked to do.
 struct Callbacks {
@@ -56,7 +58,8 @@ MethodCall callTo(const RecordingChannel& channel, const QString& method) {
     return {};
 }
 
-void send(RecordingChannel& channel, const QString& method, const QCborValue& arguments = QCborValue(nullptr)) {
+void send(RecordingChannel& channel, const QString& method,
+          const QCborValue& arguments = QCborValue(nullptr)) {
     QCoro::waitFor(channel.send(method, arguments));
 }
 } // namespace
@@ -123,7 +126,8 @@ void TestTrayService::installsTitleThenIconThenMenu() {
     QStringList signatures = channel.signatures();
     QCOMPARE(signatures.takeFirst(), u"setTitle(title)"_s);
     signatures.sort();
-    QCOMPARE(signatures, (QStringList{u"setContextMenu(menu)"_s, u"setIcon(iconPath,iconPosition,isTemplate)"_s}));
+    QCOMPARE(signatures,
+             (QStringList{u"setContextMenu(menu)"_s, u"setIcon(iconPath,iconPosition,isTemplate)"_s}));
     QCOMPARE(channel.calls[0].arguments.toMap().value("title"_L1).toString(), expectedTitle);
 
     const QCborMap icon = callTo(channel, u"setIcon"_s).arguments.toMap();
@@ -135,7 +139,12 @@ void TestTrayService::installsTitleThenIconThenMenu() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QCoro::waitFor(generateTrayIconPng()));
 
-    const QCborArray items = callTo(channel, u"setContextMenu"_s).arguments.toMap().value("menu"_L1).toMap().value("items"_L1).toArray();
+    const QCborArray items = callTo(channel, u"setContextMenu"_s)
+                                 .arguments.toMap()
+                                 .value("menu"_L1)
+                                 .toMap()
+                                 .value("items"_L1)
+                                 .toArray();
     QStringList menu;
     for (const QCborValue& item : items) {
         const QCborMap m = item.toMap();
@@ -164,7 +173,8 @@ void TestTrayService::failingIconLogsOnceAndTheRestWorks() {
     Callbacks callbacks;
     waitForInit(*tray_, callbacks);
     QTRY_COMPARE(logLines.size(), 1);
-    QVERIFY2(logLines[0].startsWith(iconLogPrefix) && logLines[0].size() > iconLogPrefix.size(), qPrintable(logLines[0]));
+    QVERIFY2(logLines[0].startsWith(iconLogPrefix) && logLines[0].size() > iconLogPrefix.size(),
+             qPrintable(logLines[0]));
     QCOMPARE(channel.methods().contains(u"setIcon"_s), trayRefusesIcon);
     QVERIFY(channel.methods().contains(u"setTitle"_s));
     QVERIFY(channel.methods().contains(u"setContextMenu"_s));

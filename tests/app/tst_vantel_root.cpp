@@ -26,8 +26,8 @@ void TestVantelRoot::panelGoesBelowTheTrayIcon_data() {
     QTest::newRow("icon at the left edge") << rect(0, 0, 22, 22) << QPointF(-169, 26);
     QTest::newRow("tray knows no bounds") << MethodResponse::success() << QPointF(800, 30);
     QTest::newRow("tray fails") << MethodResponse::error(u"no-tray"_s) << QPointF(800, 30);
-    QTest::newRow("answer is no rectangle") << MethodResponse::success(QCborMap{{u"x"_s, u"left"_s}})
-                                            << QPointF(800, 30);
+    QTest::newRow("answer is no rectangle")
+        << MethodResponse::success(QCborMap{{u"x"_s, u"left"_s}}) << QPointF(800, 30);
 }
 
 void TestVantelRoot::panelGoesBelowTheTrayIcon() {

@@ -10,6 +10,7 @@ import). Python standard library only; the programs come from Debian packages: x
 trayer, xdotool, x11-utils, imagemagick, dbus.
 """
 
+import ctypes
 import os
 import re
 import shutil
@@ -25,6 +26,16 @@ TRAYER_HEIGHT = 24
 TRAYER_ARGS = ["--edge", "top", "--align", "right", "--widthtype", "request",
                "--height", str(TRAYER_HEIGHT), "--transparent", "false", "--tint", "0xffffff",
                "--SetDockType", "true", "--SetPartialStrut", "true"]
+
+
+_libc = ctypes.CDLL(None, use_errno=True)
+_PR_SET_PDEATHSIG = 1
+
+
+def _die_with_parent():
+    # Runs in each child before exec: if the test itself is killed (a CTest timeout), the
+    # kernel stops what it started too, so no X server or bus outlives it.
+    _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGTERM)
 
 
 class TestFailure(AssertionError):
@@ -131,7 +142,7 @@ class Desktop:
         kwargs.setdefault("stdout", log)
         kwargs.setdefault("stderr", log)
         kwargs.setdefault("stdin", subprocess.DEVNULL)
-        process = subprocess.Popen(argv, env=self.env, **kwargs)
+        process = subprocess.Popen(argv, env=self.env, preexec_fn=_die_with_parent, **kwargs)
         self.processes.append((label, process))
         return process
 
@@ -155,7 +166,8 @@ class Desktop:
         env.update(extra_env or {})
         self.app_log = os.path.join(self.root, "vantel.log")
         log = open(self.app_log, "ab")
-        self.app = subprocess.Popen([program], env=env, stdin=subprocess.DEVNULL, stdout=log, stderr=log)
+        self.app = subprocess.Popen([program], env=env, stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                                    preexec_fn=_die_with_parent)
         self.processes.append(("vantel", self.app))
         return self.app
 

@@ -128,7 +128,8 @@ private:
     }
 
     QString menuPath() {
-        QDBusMessage get = QDBusMessage::createMethodCall(service_, path_, u"org.freedesktop.DBus.Properties"_s, u"Get"_s);
+        QDBusMessage get =
+            QDBusMessage::createMethodCall(service_, path_, u"org.freedesktop.DBus.Properties"_s, u"Get"_s);
         get.setArguments({itemInterface, u"Menu"_s});
         const QDBusMessage reply = bus_.call(get, QDBus::Block, 5000);
         return reply.arguments().value(0).value<QDBusVariant>().variant().value<QDBusObjectPath>().path();
@@ -142,7 +143,8 @@ private:
     }
 
     QString property(const QString& name) {
-        QDBusMessage get = QDBusMessage::createMethodCall(service_, path_, u"org.freedesktop.DBus.Properties"_s, u"Get"_s);
+        QDBusMessage get =
+            QDBusMessage::createMethodCall(service_, path_, u"org.freedesktop.DBus.Properties"_s, u"Get"_s);
         get.setArguments({itemInterface, name});
         const QDBusMessage reply = bus_.call(get, QDBus::Block, 5000);
         if (reply.type() == QDBusMessage::ErrorMessage)
@@ -179,8 +181,10 @@ private:
                 pixmaps.endStructure();
                 const qsizetype at = (qsizetype(16) * w + 11) * 4;
                 if (first == "none"_L1)
-                    first = u"%1x%2 %3 %4"_s.arg(w).arg(h).arg(bytes.size()).arg(
-                        QString::fromLatin1(bytes.mid(at, 4).toHex()));
+                    first = u"%1x%2 %3 %4"_s.arg(w)
+                                .arg(h)
+                                .arg(bytes.size())
+                                .arg(QString::fromLatin1(bytes.mid(at, 4).toHex()));
             }
             pixmaps.endArray();
             return u"value "_s + first;

@@ -9,6 +9,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -70,6 +73,8 @@ private:
 
 void TestStatusNotifierItem::initTestCase() {
     // A private session bus: the test never touches the user's.
+    // Ends with the test, even when the test crashes.
+    bus_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     bus_.start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--print-address=1"_s});
     QVERIFY2(bus_.waitForStarted(), "dbus-daemon is needed (Debian package dbus)");
     QTRY_VERIFY(bus_.canReadLine());
@@ -89,7 +94,8 @@ void TestStatusNotifierItem::cleanupTestCase() {
 void TestStatusNotifierItem::init() {
     QDBusConnection desktop(u"desktop"_s);
     watcher_ = std::make_unique<FakeWatcher>();
-    QVERIFY(desktop.registerObject(u"/StatusNotifierWatcher"_s, watcher_.get(), QDBusConnection::ExportAllSlots));
+    QVERIFY(
+        desktop.registerObject(u"/StatusNotifierWatcher"_s, watcher_.get(), QDBusConnection::ExportAllSlots));
     QVERIFY(desktop.registerService(StatusNotifierItem::watcherService));
     item_ = std::make_unique<StatusNotifierItem>(QDBusConnection(u"item"_s));
 }
@@ -102,8 +108,8 @@ void TestStatusNotifierItem::cleanup() {
     watcher_.reset();
 }
 
-QDBusMessage TestStatusNotifierItem::callItem(const QString& path, const QString& interface, const QString& method,
-                                              const QVariantList& arguments) {
+QDBusMessage TestStatusNotifierItem::callItem(const QString& path, const QString& interface,
+                                              const QString& method, const QVariantList& arguments) {
     QDBusMessage call = QDBusMessage::createMethodCall(item_->serviceName(), path, interface, method);
     call.setArguments(arguments);
     // The item answers on this thread's event loop, which a plain blocking call would stall.
@@ -111,8 +117,8 @@ QDBusMessage TestStatusNotifierItem::callItem(const QString& path, const QString
 }
 
 QVariant TestStatusNotifierItem::property(const QString& name) {
-    const QDBusMessage reply = callItem(u"/StatusNotifierItem"_s, u"org.freedesktop.DBus.Properties"_s, u"Get"_s,
-                                        {itemInterface, name});
+    const QDBusMessage reply = callItem(u"/StatusNotifierItem"_s, u"org.freedesktop.DBus.Properties"_s,
+                                        u"Get"_s, {itemInterface, name});
     return reply.arguments().value(0).value<QDBusVariant>().variant();
 }
 
@@ -190,17 +196,23 @@ void TestStatusNotifierItem::malformedCallsGetAnErrorAndChangeNothing_data() {
     QTest::addColumn<QString>("method");
     QTest::addColumn<QVariantList>("arguments");
     const QString item = u"/StatusNotifierItem"_s, menu = u"/MenuBar"_s;
-    QTest::newRow("Activate with texts") << item << itemInterface << u"Activate"_s << QVariantList{u"a"_s, u"b"_s};
+    QTest::newRow("Activate with texts")
+        << item << itemInterface << u"Activate"_s << QVariantList{u"a"_s, u"b"_s};
     QTest::newRow("Activate without position") << item << itemInterface << u"Activate"_s << QVariantList{};
-    QTest::newRow("Scroll sideways") << item << itemInterface << u"Scroll"_s << QVariantList{3, u"diagonal"_s};
+    QTest::newRow("Scroll sideways") << item << itemInterface << u"Scroll"_s
+                                     << QVariantList{3, u"diagonal"_s};
     QTest::newRow("no such method") << item << itemInterface << u"Quit"_s << QVariantList{};
     QTest::newRow("Title written") << item << u"org.freedesktop.DBus.Properties"_s << u"Set"_s
-                                   << QVariantList{itemInterface, u"Title"_s, QVariant::fromValue(QDBusVariant(u"x"_s))};
-    QTest::newRow("click on no item") << menu << menuInterface << u"Event"_s
-                                      << QVariantList{99, u"clicked"_s, QVariant::fromValue(QDBusVariant(0)), 0u};
-    QTest::newRow("click with a text id") << menu << menuInterface << u"Event"_s
-                                          << QVariantList{u"1"_s, u"clicked"_s, QVariant::fromValue(QDBusVariant(0)), 0u};
-    QTest::newRow("layout of no item") << menu << menuInterface << u"GetLayout"_s << QVariantList{99, -1, QStringList()};
+                                   << QVariantList{itemInterface, u"Title"_s,
+                                                   QVariant::fromValue(QDBusVariant(u"x"_s))};
+    QTest::newRow("click on no item")
+        << menu << menuInterface << u"Event"_s
+        << QVariantList{99, u"clicked"_s, QVariant::fromValue(QDBusVariant(0)), 0u};
+    QTest::newRow("click with a text id")
+        << menu << menuInterface << u"Event"_s
+        << QVariantList{u"1"_s, u"clicked"_s, QVariant::fromValue(QDBusVariant(0)), 0u};
+    QTest::newRow("layout of no item")
+        << menu << menuInterface << u"GetLayout"_s << QVariantList{99, -1, QStringList()};
     QTest::newRow("showing no item") << menu << menuInterface << u"AboutToShow"_s << QVariantList{99};
 }
 
@@ -254,15 +266,16 @@ void TestStatusNotifierItem::menuClicks() {
         callItem(u"/MenuBar"_s, menuInterface, u"GetLayout"_s, {0, -1, QStringList()});
     QCOMPARE(layoutReply.type(), QDBusMessage::ReplyMessage);
     QCOMPARE(layoutReply.arguments().value(0).toUInt(), recorder.messages[0].arguments().value(0).toUInt());
-    const auto layout = qdbus_cast<DBusMenuLayoutItem>(layoutReply.arguments().value(1).value<QDBusArgument>());
+    const auto layout =
+        qdbus_cast<DBusMenuLayoutItem>(layoutReply.arguments().value(1).value<QDBusArgument>());
     QStringList shown;
     for (const DBusMenuLayoutItem& child : layout.children)
-        shown.append(u"%1:%2:%3:%4"_s.arg(child.id)
-                         .arg(child.properties.value(u"type"_s, u"standard"_s).toString(),
-                              child.properties.value(u"label"_s).toString(),
-                              child.properties.value(u"enabled"_s, true).toBool() ? u"on"_s : u"off"_s));
-    QCOMPARE(shown, (QStringList{u"1:standard:Open Vantel:on"_s, u"2:separator::on"_s, u"3:standard:Later:off"_s,
-                                 u"4:standard:Quit Vantel:on"_s}));
+        shown.append(u"%1:%2:%3:%4"_s.arg(child.id).arg(
+            child.properties.value(u"type"_s, u"standard"_s).toString(),
+            child.properties.value(u"label"_s).toString(),
+            child.properties.value(u"enabled"_s, true).toBool() ? u"on"_s : u"off"_s));
+    QCOMPARE(shown, (QStringList{u"1:standard:Open Vantel:on"_s, u"2:separator::on"_s,
+                                 u"3:standard:Later:off"_s, u"4:standard:Quit Vantel:on"_s}));
 
     QSignalSpy clicks(item_.get(), &TrayBackend::menuItemClicked);
     const QDBusMessage reply = callItem(u"/MenuBar"_s, menuInterface, u"Event"_s,

@@ -2,9 +2,9 @@
 #include "method_channel.h"
 #include "system_tray_plugin.h"
 
+#include <QBuffer>
 #include <QCborArray>
 #include <QCborMap>
-#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,7 +30,9 @@ public:
     std::optional<QRect> bounds() const override { return rect; }
 };
 
-QCborMap menuWith(const QCborArray& items) { return {{u"menu"_s, QCborMap{{u"items"_s, items}}}}; }
+QCborMap menuWith(const QCborArray& items) {
+    return {{u"menu"_s, QCborMap{{u"items"_s, items}}}};
+}
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -104,7 +106,8 @@ void TestSystemTrayPlugin::cleanup() {
 }
 
 void TestSystemTrayPlugin::repeatedValuesAreNotSentAgain() {
-    const QCborMap red{{u"iconPath"_s, file(u"red.png"_s)}, {u"isTemplate"_s, false}, {u"iconPosition"_s, u"left"_s}};
+    const QCborMap red{
+        {u"iconPath"_s, file(u"red.png"_s)}, {u"isTemplate"_s, false}, {u"iconPosition"_s, u"left"_s}};
     QVERIFY(call(u"setTitle"_s, QCborMap{{u"title"_s, u"25:00"_s}}).isSuccess());
     QVERIFY(call(u"setTitle"_s, QCborMap{{u"title"_s, u"25:00"_s}}).isSuccess());
     QVERIFY(call(u"setIcon"_s, red).isSuccess());
@@ -122,7 +125,8 @@ void TestSystemTrayPlugin::repeatedValuesAreNotSentAgain() {
     QVERIFY(call(u"setIcon"_s, QCborMap{{u"iconPath"_s, file(u"blue.png"_s)}}).isSuccess());
     QCOMPARE(backend_->icons.size(), 2);
 
-    const QCborMap menu = menuWith({QCborMap{{u"id"_s, 1}, {u"type"_s, u"normal"_s}, {u"label"_s, u"Open"_s}}});
+    const QCborMap menu =
+        menuWith({QCborMap{{u"id"_s, 1}, {u"type"_s, u"normal"_s}, {u"label"_s, u"Open"_s}}});
     QVERIFY(call(u"setContextMenu"_s, menu).isSuccess());
     QVERIFY(call(u"setContextMenu"_s, menu).isSuccess());
     QCOMPARE(backend_->menus.size(), 1);
@@ -142,20 +146,23 @@ void TestSystemTrayPlugin::malformedCallsChangeNothing_data() {
         return QCborValue(menuWith({changed}));
     };
     QTest::newRow("no arguments") << u"setTitle"_s << QCborValue(nullptr) << u"bad-arguments"_s;
-    QTest::newRow("title not a text") << u"setTitle"_s << QCborValue(QCborMap{{u"title"_s, 25}}) << u"bad-arguments"_s;
-    QTest::newRow("icon without path") << u"setIcon"_s << QCborValue(QCborMap{{u"isTemplate"_s, false}})
-                                       << u"bad-arguments"_s;
-    QTest::newRow("icon file missing") << u"setIcon"_s << QCborValue(QCborMap{{u"iconPath"_s, file(u"gone.png"_s)}})
-                                       << u"icon-unreadable"_s;
-    QTest::newRow("icon not a picture") << u"setIcon"_s
-                                        << QCborValue(QCborMap{{u"iconPath"_s, file(u"notes.txt"_s)}}) << u"bad-icon"_s;
-    QTest::newRow("menu without items") << u"setContextMenu"_s << QCborValue(QCborMap{{u"menu"_s, QCborMap()}})
-                                        << u"bad-arguments"_s;
-    QTest::newRow("item without id") << u"setContextMenu"_s << itemWith(u"id"_s, QCborValue()) << u"bad-arguments"_s;
-    QTest::newRow("id not an integer") << u"setContextMenu"_s << itemWith(u"id"_s, u"open"_s) << u"bad-arguments"_s;
+    QTest::newRow("title not a text")
+        << u"setTitle"_s << QCborValue(QCborMap{{u"title"_s, 25}}) << u"bad-arguments"_s;
+    QTest::newRow("icon without path")
+        << u"setIcon"_s << QCborValue(QCborMap{{u"isTemplate"_s, false}}) << u"bad-arguments"_s;
+    QTest::newRow("icon file missing")
+        << u"setIcon"_s << QCborValue(QCborMap{{u"iconPath"_s, file(u"gone.png"_s)}}) << u"icon-unreadable"_s;
+    QTest::newRow("icon not a picture")
+        << u"setIcon"_s << QCborValue(QCborMap{{u"iconPath"_s, file(u"notes.txt"_s)}}) << u"bad-icon"_s;
+    QTest::newRow("menu without items")
+        << u"setContextMenu"_s << QCborValue(QCborMap{{u"menu"_s, QCborMap()}}) << u"bad-arguments"_s;
+    QTest::newRow("item without id") << u"setContextMenu"_s << itemWith(u"id"_s, QCborValue())
+                                     << u"bad-arguments"_s;
+    QTest::newRow("id not an integer")
+        << u"setContextMenu"_s << itemWith(u"id"_s, u"open"_s) << u"bad-arguments"_s;
     QTest::newRow("label not a text") << u"setContextMenu"_s << itemWith(u"label"_s, 7) << u"bad-arguments"_s;
-    QTest::newRow("unknown item type") << u"setContextMenu"_s << itemWith(u"type"_s, u"checkbox"_s)
-                                       << u"bad-arguments"_s;
+    QTest::newRow("unknown item type")
+        << u"setContextMenu"_s << itemWith(u"type"_s, u"checkbox"_s) << u"bad-arguments"_s;
 }
 
 void TestSystemTrayPlugin::malformedCallsChangeNothing() {
@@ -171,9 +178,11 @@ void TestSystemTrayPlugin::malformedCallsChangeNothing() {
 
 void TestSystemTrayPlugin::menuItemsBecomeEntries() {
     const QCborArray items{
-        QCborMap{{u"id"_s, 1}, {u"type"_s, u"normal"_s}, {u"label"_s, u"Open Vantel"_s}, {u"disabled"_s, false}},
+        QCborMap{
+            {u"id"_s, 1}, {u"type"_s, u"normal"_s}, {u"label"_s, u"Open Vantel"_s}, {u"disabled"_s, false}},
         QCborMap{{u"id"_s, 2}, {u"type"_s, u"separator"_s}},
-        QCborMap{{u"id"_s, 3}, {u"type"_s, u"normal"_s}, {u"label"_s, u"Quit & leave"_s}, {u"disabled"_s, true}},
+        QCborMap{
+            {u"id"_s, 3}, {u"type"_s, u"normal"_s}, {u"label"_s, u"Quit & leave"_s}, {u"disabled"_s, true}},
     };
     QVERIFY(call(u"setContextMenu"_s, menuWith(items)).isSuccess());
     QCOMPARE(backend_->menus.size(), 1);
@@ -187,8 +196,9 @@ void TestSystemTrayPlugin::bounds_data() {
     QTest::addColumn<std::optional<QRect>>("rect");
     QTest::addColumn<QCborValue>("answer");
     QTest::newRow("not known yet") << std::optional<QRect>() << QCborValue(nullptr);
-    QTest::newRow("icon in the tray") << std::optional<QRect>(QRect(1215, 1, 64, 22))
-                                      << QCborValue(QCborMap{{u"x"_s, 1215}, {u"y"_s, 1}, {u"width"_s, 64}, {u"height"_s, 22}});
+    QTest::newRow("icon in the tray")
+        << std::optional<QRect>(QRect(1215, 1, 64, 22))
+        << QCborValue(QCborMap{{u"x"_s, 1215}, {u"y"_s, 1}, {u"width"_s, 64}, {u"height"_s, 22}});
 }
 
 void TestSystemTrayPlugin::bounds() {

@@ -81,7 +81,8 @@ uint DBusMenuAdaptor::GetLayout(int parentId, int recursionDepth, const QStringL
     return menu_->revision();
 }
 
-DBusMenuItemList DBusMenuAdaptor::GetGroupProperties(const QList<int>& ids, const QStringList& propertyNames) {
+DBusMenuItemList DBusMenuAdaptor::GetGroupProperties(const QList<int>& ids,
+                                                     const QStringList& propertyNames) {
     // Items that do not exist are left out of the answer.
     DBusMenuItemList items;
     for (int id : ids)
@@ -97,7 +98,8 @@ QDBusVariant DBusMenuAdaptor::GetProperty(int id, const QString& name) {
         return {};
     }
     if (!properties->contains(name)) {
-        menu_->sendErrorReply(QDBusError::InvalidArgs, u"Menu item %1 has no property %2"_s.arg(id).arg(name));
+        menu_->sendErrorReply(QDBusError::InvalidArgs,
+                              u"Menu item %1 has no property %2"_s.arg(id).arg(name));
         return {};
     }
     return QDBusVariant(properties->value(name));

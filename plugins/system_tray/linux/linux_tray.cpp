@@ -7,7 +7,9 @@
 #include <QDBusConnectionInterface>
 #include <QDBusServiceWatcher>
 
-std::unique_ptr<TrayBackend> createPlatformTrayBackend() { return std::make_unique<LinuxTray>(); }
+std::unique_ptr<TrayBackend> createPlatformTrayBackend() {
+    return std::make_unique<LinuxTray>();
+}
 
 LinuxTray::LinuxTray(QObject* parent)
     : TrayBackend(parent) {
@@ -69,6 +71,10 @@ void LinuxTray::setMenu(const QList<TrayMenuEntry>& entries) {
     item_->setMenu(entries);
 }
 
-void LinuxTray::popUpMenu() { item_->popUpMenu(); }
+void LinuxTray::popUpMenu() {
+    item_->popUpMenu();
+}
 
-std::optional<QRect> LinuxTray::bounds() const { return item_->bounds(); }
+std::optional<QRect> LinuxTray::bounds() const {
+    return item_->bounds();
+}

@@ -53,7 +53,8 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, QObject* parent)
     , bus_(std::move(bus))
     , menu_(new DBusMenu(this))
     , popupMenu_(new TrayPopupMenu(this))
-    , watcher_(new QDBusServiceWatcher(watcherService, bus_, QDBusServiceWatcher::WatchForRegistration, this)) {
+    , watcher_(
+          new QDBusServiceWatcher(watcherService, bus_, QDBusServiceWatcher::WatchForRegistration, this)) {
     registerTrayDBusTypes();
     new StatusNotifierItemAdaptor(this);
     connect(menu_, &DBusMenu::clicked, this, &TrayBackend::menuItemClicked);
@@ -68,7 +69,8 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, QObject* parent)
     bus_.registerObject(menuPath, menu_, QDBusConnection::ExportAdaptors);
 
     // A watcher that starts (or restarts) later learns of the item again.
-    connect(watcher_, &QDBusServiceWatcher::serviceRegistered, this, &StatusNotifierItem::registerWithWatcher);
+    connect(watcher_, &QDBusServiceWatcher::serviceRegistered, this,
+            &StatusNotifierItem::registerWithWatcher);
     registerWithWatcher();
 }
 
@@ -80,8 +82,8 @@ StatusNotifierItem::~StatusNotifierItem() {
 }
 
 void StatusNotifierItem::registerWithWatcher() {
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(watcherService, watcherPath, watcherService, u"RegisterStatusNotifierItem"_s);
+    QDBusMessage call = QDBusMessage::createMethodCall(watcherService, watcherPath, watcherService,
+                                                       u"RegisterStatusNotifierItem"_s);
     call << serviceName_;
     call.setAutoStartService(false);
     // Without a watcher the call fails; the service watcher above tries again when one appears.
@@ -145,20 +147,27 @@ SniToolTip StatusNotifierItemAdaptor::toolTip() const {
     return tip;
 }
 
-QDBusObjectPath StatusNotifierItemAdaptor::menu() const { return QDBusObjectPath(menuPath); }
+QDBusObjectPath StatusNotifierItemAdaptor::menu() const {
+    return QDBusObjectPath(menuPath);
+}
 
-void StatusNotifierItemAdaptor::Activate(int x, int y) { item_->activate(QPoint(x, y)); }
+void StatusNotifierItemAdaptor::Activate(int x, int y) {
+    item_->activate(QPoint(x, y));
+}
 
 void StatusNotifierItemAdaptor::SecondaryActivate(int, int) {
     // A middle press does nothing.
 }
 
-void StatusNotifierItemAdaptor::ContextMenu(int x, int y) { item_->contextMenu(QPoint(x, y)); }
+void StatusNotifierItemAdaptor::ContextMenu(int x, int y) {
+    item_->contextMenu(QPoint(x, y));
+}
 
 void StatusNotifierItemAdaptor::Scroll(int, const QString& orientation) {
     if (orientation.compare("vertical"_L1, Qt::CaseInsensitive) != 0 &&
         orientation.compare("horizontal"_L1, Qt::CaseInsensitive) != 0)
-        item_->sendErrorReply(QDBusError::InvalidArgs, u"Scroll orientation must be vertical or horizontal"_s);
+        item_->sendErrorReply(QDBusError::InvalidArgs,
+                              u"Scroll orientation must be vertical or horizontal"_s);
     // Scrolling over the item does nothing.
 }
 
