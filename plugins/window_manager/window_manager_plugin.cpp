@@ -9,9 +9,7 @@
 namespace {
 const QString channelName = QStringLiteral("window_manager");
 
-double number(const QCborMap& args, const char* key) {
-    return args.value(QLatin1String(key)).toDouble();
-}
+double number(const QCborMap& args, const char* key) { return args.value(QLatin1String(key)).toDouble(); }
 } // namespace
 
 void WindowManagerPlugin::registerWith(PluginRegistrar& registrar) {
@@ -22,8 +20,9 @@ WindowManagerPlugin::WindowManagerPlugin(BinaryMessenger& messenger, QQuickWindo
     : QObject(parent)
     , channel_(messenger, channelName)
     , window_(window) {
-    channel_.setMethodCallHandler(
-        [this](const MethodCall& call, const MethodChannel::Respond& respond) { respond(handle(call)); });
+    channel_.setMethodCallHandler([this](const MethodCall& call, const MethodChannel::Respond& respond) {
+        respond(handle(call));
+    });
     connect(window, &QWindow::activeChanged, this, &WindowManagerPlugin::reportFocus);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &WindowManagerPlugin::reportFocus);
 }
@@ -65,8 +64,7 @@ MethodResponse WindowManagerPlugin::handle(const MethodCall& call) {
         return MethodResponse::success();
     if (m == QLatin1String("setTitleBarStyle")) {
         // A hidden title bar with no window buttons: the panel draws everything itself.
-        setFlag(Qt::FramelessWindowHint,
-                args.value(QLatin1String("titleBarStyle")).toString() == QLatin1String("hidden"));
+        setFlag(Qt::FramelessWindowHint, args.value(QLatin1String("titleBarStyle")).toString() == QLatin1String("hidden"));
         return MethodResponse::success();
     }
     if (m == QLatin1String("isFullScreen"))
@@ -146,8 +144,7 @@ MethodResponse WindowManagerPlugin::handle(const MethodCall& call) {
     }
     if (m == QLatin1String("startDragging")) {
         if (!w.startSystemMove())
-            return MethodResponse::error(QStringLiteral("drag-failed"),
-                                         QStringLiteral("The window system refused the move"));
+            return MethodResponse::error(QStringLiteral("drag-failed"), QStringLiteral("The window system refused the move"));
         return MethodResponse::success();
     }
     if (m == QLatin1String("getBounds")) {
