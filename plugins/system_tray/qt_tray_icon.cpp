@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -73,14 +72,6 @@ std::optional<QRect> QtTrayIcon::bounds() const {
     if (!tray_.isVisible() || geometry.isEmpty())
         return std::nullopt;
     return geometry;
-}
-
-QImage QtTrayIcon::render(const QSize& size) const {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    TitleIconEngine::draw(painter, QRect(QPoint(0, 0), size), icon_, title_);
-    return image;
 }
 
 void QtTrayIcon::refresh() {

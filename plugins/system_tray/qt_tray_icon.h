@@ -24,9 +24,6 @@ public:
     void popUpMenu() override;
     std::optional<QRect> bounds() const override;
 
-    // The picture as the tray shows it at `size` (for tests and screenshots).
-    QImage render(const QSize& size) const;
-
 private slots:
     void trayHostChanged();
 
