@@ -9,12 +9,15 @@
 
 namespace {
 constexpr int iconSize = 22;
+} // namespace
 
-QImage drawIcon() {
-    QImage image(iconSize, iconSize, QImage::Format_ARGB32_Premultiplied);
+QImage drawTrayIcon(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    // Everything below is in the 22-pixel icon's own coordinates.
+    painter.scale(double(size) / iconSize, double(size) / iconSize);
     painter.setPen(Qt::NoPen);
 
     // The gradient reaches half a pixel past the ball, so the rim is just short of the outer red.
@@ -31,10 +34,9 @@ QImage drawIcon() {
     painter.end();
     return image;
 }
-} // namespace
 
 QCoro::Task<QByteArray> generateTrayIconPng() {
-    const QImage image = drawIcon();
+    const QImage image = drawTrayIcon(iconSize);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

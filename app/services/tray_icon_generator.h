@@ -2,7 +2,12 @@
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
+#include <QImage>
 
 // The tray icon: a 22 x 22 red ball with a soft white highlight at its upper left, as PNG bytes
 // with transparency. Drawn anew at every start; throws std::runtime_error when encoding gives no data.
 QCoro::Task<QByteArray> generateTrayIconPng();
+
+// The same ball on a `size` x `size` image, the 22-pixel drawing scaled: also the application
+// icon at every size the desktop asks for.
+QImage drawTrayIcon(int size = 22);
