@@ -1,0 +1,158 @@
+#!/usr/bin/env python3
+"""Vantel as the desktop sees it: the installed tree (files, launcher entry, AppStream data, the
+installed program docking in the tray), one instance per session, and the desktop notification
+when a countdown ends while the panel is hidden.
+
+usage: test_desktop.py <vantel> <build folder> <fake_notifications>"""
+
+import os
+import select
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from harness import TRAYER_HEIGHT, Desktop, check, wait_until  # noqa: E402
+
+if len(sys.argv) != 4:
+    print(__doc__, file=sys.stderr)
+    sys.exit(2)
+PROGRAM, BUILD, FAKE_NOTIFICATIONS = sys.argv[1:4]
+PANEL_SIZE = (360, 750)
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+
+
+def vantel_windows(d, visible):
+    return [(wid, info) for wid in d.search(classname="^vantel$", onlyvisible=visible)
+            for info in [d.info(wid)] if info]
+
+
+def tray_icons(d):
+    return [info for _, info in vantel_windows(d, visible=True)
+            if info["y"] < TRAYER_HEIGHT and info["height"] <= TRAYER_HEIGHT]
+
+
+def panel_shown(d):
+    return any((info["width"], info["height"]) == PANEL_SIZE and info["viewable"]
+               for _, info in vantel_windows(d, visible=False))
+
+
+def start(d, program=PROGRAM, extra_env=None):
+    d.launch(program, extra_env)
+    return wait_until(lambda: tray_icons(d), message="vantel's item in the tray")[0]
+
+
+def start_again(d, extra_env=None):
+    """A later start from the same session; returns its exit status."""
+    env = dict(d.env)
+    env.update(extra_env or {})
+    later = subprocess.run([PROGRAM], env=env, capture_output=True, timeout=30)
+    return later.returncode
+
+
+def test_the_installed_tree():
+    prefix = tempfile.mkdtemp(prefix="vantel-install-")
+    try:
+        subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True, capture_output=True)
+        share = os.path.join(prefix, "share")
+        expected = ["bin/vantel", "lib/vantel/libApp.so", "lib/vantel/libVantelEngine.so",
+                    "share/applications/vantel.desktop", "share/metainfo/vantel.metainfo.xml",
+                    "share/icons/hicolor/scalable/apps/vantel.svg", "etc/xdg/autostart/vantel.desktop"]
+        expected += [f"share/icons/hicolor/{n}x{n}/apps/vantel.png" for n in ICON_SIZES]
+        missing = [path for path in expected if not os.path.isfile(os.path.join(prefix, path))]
+        check(not missing, f"not installed: {missing}")
+
+        for entry in ("share/applications/vantel.desktop", "etc/xdg/autostart/vantel.desktop"):
+            result = subprocess.run(["desktop-file-validate", os.path.join(prefix, entry)],
+                                    capture_output=True, text=True)
+            check(result.returncode == 0 and not result.stdout.strip(), f"{entry}: {result.stdout}")
+        with open(os.path.join(prefix, "etc/xdg/autostart/vantel.desktop"), encoding="utf-8") as autostart:
+            check("X-GNOME-Autostart-enabled=true" in autostart.read().splitlines(), "autostart flag missing")
+        result = subprocess.run(["appstreamcli", "validate", "--no-net", "--pedantic",
+                                 os.path.join(share, "metainfo/vantel.metainfo.xml")], capture_output=True, text=True)
+        check(result.returncode == 0 and "pedantic" not in result.stdout.replace("pedantic: 0", ""),
+              result.stdout)
+
+        for n in ICON_SIZES:
+            path = os.path.join(share, f"icons/hicolor/{n}x{n}/apps/vantel.png")
+            size = subprocess.run(["identify", "-format", "%wx%h %[channels]", path],
+                                  capture_output=True, text=True, check=True).stdout
+            check(size.startswith(f"{n}x{n} ") and "a" in size.split()[1], f"{path}: {size}")
+
+        # The installed program finds its libraries from its own place and docks.
+        with Desktop(name="installed") as d:
+            icon = start(d, os.path.join(prefix, "bin/vantel"))
+            d.screenshot("installed_tray.png", crop=(icon["x"] - 20, 0, icon["width"] + 20, TRAYER_HEIGHT), scale=4)
+    finally:
+        shutil.rmtree(prefix, ignore_errors=True)
+
+
+def test_a_second_start_toggles_the_first():
+    with Desktop(name="second-start") as d:
+        start(d)
+        check(not panel_shown(d), "the panel shows before any request")
+        check(start_again(d) == 0, "the second start did not end with status 0")
+        wait_until(lambda: panel_shown(d), message="the running one's panel to show")
+        d.screenshot("second_start_panel.png")
+        check(len(tray_icons(d)) == 1, f"{len(tray_icons(d))} tray items")
+        check(d.app.poll() is None, "the first instance ended")
+        check(start_again(d) == 0, "the third start did not end with status 0")
+        wait_until(lambda: not panel_shown(d), message="the panel to hide again")
+        check(len(tray_icons(d)) == 1, f"{len(tray_icons(d))} tray items")
+
+
+def test_a_stale_socket_does_not_block_a_start():
+    with Desktop(name="stale-socket") as d:
+        start(d)
+        d.app.kill()
+        d.app.wait()
+        wait_until(lambda: not tray_icons(d), message="the killed item to leave the tray")
+        start(d)
+        check(len(tray_icons(d)) == 1, f"{len(tray_icons(d))} tray items")
+
+
+LIBFAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
+# The middle of the panel's "Start" button, from the panel's top-left corner.
+START_BUTTON = (122, 264)
+
+
+def read_line(process, timeout=30.0):
+    ready, _, _ = select.select([process.stdout], [], [], timeout)
+    check(ready, f"no line from the notification service in {timeout} s")
+    return process.stdout.readline().decode().rstrip("\n")
+
+
+def panel_corner(d):
+    for _, info in vantel_windows(d, visible=True):
+        if (info["width"], info["height"]) == PANEL_SIZE:
+            return info["x"], info["y"]
+    return None
+
+
+def test_an_alarm_while_hidden_is_announced():
+    with Desktop(name="notify") as d:
+        service = d._spawn("fake_notifications", [FAKE_NOTIFICATIONS], stdout=subprocess.PIPE)
+        check(read_line(service) == "ready", "the notification service did not start")
+        # Only the wall clock moves: the countdown's end is read from it, its ticker keeps running.
+        clock = os.path.join(d.root, "faketime")
+        with open(clock, "w") as f:
+            f.write("+0\n")
+        icon = start(d, extra_env={"LD_PRELOAD": LIBFAKETIME, "FAKETIME_TIMESTAMP_FILE": clock,
+                                   "FAKETIME_NO_CACHE": "1", "FAKETIME_DONT_FAKE_MONOTONIC": "1"})
+        d.click(icon["x"] + icon["width"] // 2, icon["y"] + icon["height"] // 2)
+        corner = wait_until(lambda: panel_corner(d), message="the panel to show")
+        d.click(corner[0] + START_BUTTON[0], corner[1] + START_BUTTON[1])
+        d.screenshot("notify_started.png")
+        d.click(icon["x"] + icon["width"] // 2, icon["y"] + icon["height"] // 2)
+        wait_until(lambda: not panel_shown(d), message="the panel to hide")
+        with open(clock, "w") as f:
+            f.write("+26m\n")
+        line = read_line(service).split("\t")
+        check(line[:5] == ["Notify", "Vantel", "0", "vantel", "Focus time's up! 🍅"], f"Notify call: {line}")
+
+
+if __name__ == "__main__":
+    from harness import run_tests
+    run_tests([(name, function) for name, function in sorted(globals().items())
+               if name.startswith("test_") and callable(function)])
