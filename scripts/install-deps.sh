@@ -8,7 +8,7 @@ purpose="${1:-test}"
 build_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qcoro-qt6-dev
-    nlohmann-json3-dev libpulse-dev
+    nlohmann-json3-dev libpulse-dev libxcb1-dev
 )
 run_packages=(
     qt6-qpa-plugins

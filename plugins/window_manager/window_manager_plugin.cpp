@@ -1,6 +1,7 @@
 #include "window_manager_plugin.h"
 
 #include "plugin_registry.h"
+#include "x11_window_state.h"
 
 #include <QCborMap>
 #include <QGuiApplication>
@@ -131,8 +132,9 @@ MethodResponse WindowManagerPlugin::handle(const MethodCall& call) {
         return MethodResponse::success();
     }
     if (m == QLatin1String("setSkipTaskbar")) {
-        // A tool window has no taskbar entry (X11: _NET_WM_STATE_SKIP_TASKBAR).
-        setFlag(Qt::Tool, args.value(QLatin1String("isSkipTaskbar")).toBool());
+        // A tool window; on X11 also marked for the taskbar and pager at every show.
+        skipTaskbar_ = args.value(QLatin1String("isSkipTaskbar")).toBool();
+        setFlag(Qt::Tool, skipTaskbar_);
         return MethodResponse::success();
     }
     if (m == QLatin1String("setHasShadow")) {
@@ -147,6 +149,8 @@ MethodResponse WindowManagerPlugin::handle(const MethodCall& call) {
     if (m == QLatin1String("show")) {
         if (w.windowStates().testFlag(Qt::WindowMinimized))
             w.setWindowStates(w.windowStates() & ~Qt::WindowMinimized);
+        if (skipTaskbar_)
+            markSkipTaskbar(w);
         w.show();
         w.raise();
         w.requestActivate();

@@ -29,6 +29,7 @@ private:
     MethodChannel channel_;
     QPointer<QQuickWindow> window_;
     bool hasShadow_ = true;
+    bool skipTaskbar_ = false;
     // A window-manager move started by "startDragging" and not yet ended.
     bool systemMove_ = false;
     bool reportedActive_ = false;

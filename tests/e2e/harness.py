@@ -269,6 +269,42 @@ class Desktop:
         self.run(["xdotool", "key", "--clearmodifiers"] + list(keys))
 
 
+# ----- vantel's own windows -----
+
+PANEL_SIZE = (360, 750)
+
+
+def vantel_windows(d, visible):
+    """(window id, xwininfo dict) of every window of vantel's, or only the viewable ones."""
+    return [(wid, info) for wid in d.search(classname="^vantel$", onlyvisible=visible)
+            for info in [d.info(wid)] if info]
+
+
+def tray_icon(d):
+    """The docked XEmbed item: vantel's window inside trayer's row along the top edge."""
+    for _, info in vantel_windows(d, visible=True):
+        if info["y"] < TRAYER_HEIGHT and info["height"] <= TRAYER_HEIGHT:
+            return info
+    return None
+
+
+def panel(d):
+    """(window id, info) of the panel window, shown or not."""
+    for wid, info in vantel_windows(d, visible=False):
+        if (info["width"], info["height"]) == PANEL_SIZE:
+            return wid, info
+    return None
+
+
+def panel_shown(d):
+    found = panel(d)
+    return found is not None and found[1]["viewable"]
+
+
+def press_icon(d, icon, button=1):
+    d.click(icon["x"] + icon["width"] // 2, icon["y"] + icon["height"] // 2, button)
+
+
 def program_from_argv():
     if len(sys.argv) < 2 or not os.access(sys.argv[1], os.X_OK):
         print(f"usage: {sys.argv[0]} <path to vantel>", file=sys.stderr)

@@ -1,0 +1,57 @@
+#!/usr/bin/env python3
+"""The panel window of the real vantel: hidden when start-up ends, 360 x 750, undecorated, without
+a taskbar entry, not resizable, and closing it does not end the program."""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from harness import (PANEL_SIZE, Desktop, check, panel, panel_shown, press_icon, program_from_argv,  # noqa: E402
+                     run_tests, tray_icon, wait_until)
+
+PROGRAM = program_from_argv()
+
+
+def open_panel(d):
+    d.launch(PROGRAM)
+    icon = wait_until(lambda: tray_icon(d), message="vantel's item in the tray")
+    check(not panel_shown(d), "the panel shows before the first click on the tray item")
+    press_icon(d, icon)
+    wait_until(lambda: panel_shown(d), message="the panel after a click on the tray item")
+    return panel(d)[0]
+
+
+def test_the_panel_window():
+    with Desktop(name="window") as d:
+        wid = open_panel(d)
+        info = d.info(wid)
+        check((info["width"], info["height"]) == PANEL_SIZE, f"panel is {info['width']} x {info['height']}")
+        check("_NET_WM_STATE_SKIP_TASKBAR" in d.net_wm_state(wid), f"taskbar entry: {d.net_wm_state(wid)}")
+        # Undecorated: Motif hints with no decorations; fixed size: equal minimum and maximum.
+        motif = d.prop(wid, "_MOTIF_WM_HINTS")
+        check("0x2, 0x0, 0x0" in motif or "0x3, 0x0, 0x0" in motif, f"decorations: {motif}")
+        hints = d.prop(wid, "WM_NORMAL_HINTS")
+        check("program specified minimum size: 360 by 750" in hints
+              and "program specified maximum size: 360 by 750" in hints, f"size hints: {hints}")
+        d.screenshot("window_open.png")
+        # The second show keeps the taskbar mark: the window manager drops it on every hide.
+        press_icon(d, tray_icon(d))
+        wait_until(lambda: not panel_shown(d), message="the panel to hide")
+        press_icon(d, tray_icon(d))
+        wait_until(lambda: panel_shown(d), message="the panel to show again")
+        check("_NET_WM_STATE_SKIP_TASKBAR" in d.net_wm_state(wid), "taskbar entry after showing again")
+
+
+def test_closing_the_window_keeps_the_program():
+    with Desktop(name="close") as d:
+        wid = open_panel(d)
+        d.run(["xdotool", "windowclose", str(wid)], check=False)
+        d.run(["wmctrl", "-i", "-c", hex(wid)], check=False)
+        wait_until(lambda: not panel_shown(d), message="the window to close")
+        check(d.app.poll() is None, "vantel ended when its window was closed")
+        press_icon(d, tray_icon(d))
+        wait_until(lambda: panel_shown(d), message="the panel again after closing it")
+
+
+run_tests([("the panel window", test_the_panel_window),
+           ("closing the window keeps the program", test_closing_the_window_keeps_the_program)])
