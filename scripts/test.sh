@@ -17,7 +17,7 @@ if [ "${1:-}" = "--sanitize" ]; then
     exit 0
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTEL_BUILD_BENCH=ON
 cmake --build build -j2
 cd build
 ctest --output-on-failure

@@ -1,8 +1,332 @@
 import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Vantel
 
-// Not built yet: takes no space.
+// The fixed strip at the top of the panel: the mark and name, a handle to drag the borderless
+// window by, and the theme, information and hide buttons.
 Item {
+    id: header
+
     signal hide()
 
+    readonly property bool dark: ThemeNotifier.dark
+    readonly property color mutedColor: dark ? "#636366" : "#9CA3AF"
+
     implicitHeight: 48
+
+    function toggleInfo() {
+        if (popover.visible)
+            popover.close()
+        else
+            popover.open()
+    }
+
+    function dismissInfo() {
+        if (popover.visible)
+            popover.close()
+    }
+
+    // The bar's background, with the panel's rounded top corners. Neither layers nor shaders exist
+    // on the software scene graph, so a rounded rectangle one radius taller is cut off at the bar's
+    // bottom edge, which leaves the lower corners square.
+    Item {
+        anchors.fill: parent
+        clip: true
+
+        Rectangle {
+            width: parent.width
+            height: parent.height + radius
+            radius: 14
+            color: header.dark ? "#2C2C2E" : "#FFFFFF"
+        }
+    }
+
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 1
+        color: header.dark ? "#3A3A3C" : "#F3F4F6"
+    }
+
+    // Gestures on the bar where no button takes the pointer: a tap dismisses the popover, a drag
+    // moves the window. A mouse area rather than pointer handlers: once the window manager has
+    // taken the pointer for the move, the release that ends it must not count as a new drag.
+    MouseArea {
+        property point pressPoint
+        property bool dragging: false
+
+        anchors.fill: parent
+        onPressed: mouse => {
+            pressPoint = Qt.point(mouse.x, mouse.y)
+            dragging = false
+        }
+        onPositionChanged: mouse => {
+            const distance = Math.max(Math.abs(mouse.x - pressPoint.x), Math.abs(mouse.y - pressPoint.y))
+            if (!dragging && distance >= Qt.styleHints.startDragDistance) {
+                dragging = true
+                HeaderActions.startDragging()
+            }
+        }
+        onClicked: {
+            if (!dragging)
+                header.dismissInfo()
+        }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 14
+        anchors.rightMargin: 14
+        spacing: 0
+
+        Label {
+            text: "🍅"
+            font.pixelSize: 18
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        Item { Layout.preferredWidth: 6 }
+
+        Label {
+            objectName: "appName"
+            text: "Vantel"
+            font.pixelSize: 15
+            font.weight: Font.Bold
+            color: header.dark ? "#F5F5F7" : "#111827"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        Item { Layout.fillWidth: true }
+
+        IconBtn {
+            objectName: "themeButton"
+            symbol: header.dark ? "☀" : "◐"
+            symbolSize: 14
+            symbolColor: header.mutedColor
+            tooltip: header.dark ? "Light mode" : "Dark mode"
+            onClicked: ThemeNotifier.toggleTheme()
+        }
+
+        Item { Layout.preferredWidth: 2 }
+
+        IconBtn {
+            id: infoButton
+
+            objectName: "infoButton"
+            symbol: "ⓘ"
+            symbolSize: 14
+            symbolColor: header.mutedColor
+            tooltip: "About"
+            onClicked: header.toggleInfo()
+        }
+
+        Item { Layout.preferredWidth: 2 }
+
+        IconBtn {
+            objectName: "hideButton"
+            symbol: "✕"
+            symbolSize: 13
+            symbolColor: header.mutedColor
+            tooltip: "Hide"
+            onClicked: header.hide()
+        }
+    }
+
+    InfoPopover {
+        id: popover
+
+        objectName: "infoPopover"
+        parent: infoButton
+        isDark: header.dark
+        mutedColor: header.mutedColor
+        onDismiss: header.dismissInfo()
+    }
+
+    // A one-symbol button with an ink response: a highlight while hovered and a splash from the
+    // press point, both inside the button's rounded square.
+    component IconBtn: AbstractButton {
+        id: button
+
+        required property string symbol
+        required property int symbolSize
+        required property color symbolColor
+        required property string tooltip
+        // A click puts the tooltip away until the pointer leaves, so that it never covers what
+        // the click opened.
+        property bool tipDismissed: false
+
+        padding: 6
+        hoverEnabled: true
+        // The symbol fonts that the fallback picks have much taller lines than the UI font; the
+        // button keeps the UI font's line, so the three stay small and in line.
+        implicitHeight: lineMetrics.height + topPadding + bottomPadding
+
+        ToolTip.text: tooltip
+        ToolTip.visible: hovered && !tipDismissed
+        ToolTip.delay: Qt.styleHints.mousePressAndHoldInterval
+
+        Accessible.role: Accessible.Button
+        Accessible.name: tooltip
+        Accessible.onPressAction: button.clicked()
+
+        onHoveredChanged: {
+            if (!hovered)
+                tipDismissed = false
+        }
+        onPressed: {
+            tipDismissed = true
+            splashGrowth.restart()
+        }
+
+        contentItem: Label {
+            text: button.symbol
+            font.pixelSize: button.symbolSize
+            color: button.symbolColor
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            Accessible.ignored: true
+        }
+
+        background: Item {
+            Rectangle {
+                anchors.fill: parent
+                radius: 6
+                color: Theme.current.onSurface
+                opacity: button.hovered ? 0.08 : 0
+            }
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 6
+                color: Theme.current.onSurface
+                opacity: button.pressed ? 0.12 : 0
+                transform: Scale {
+                    id: splash
+
+                    origin.x: button.pressX
+                    origin.y: button.pressY
+                }
+
+                Behavior on opacity {
+                    NumberAnimation { duration: 150 }
+                }
+            }
+        }
+
+        FontMetrics {
+            id: lineMetrics
+
+            font: button.contentItem.font
+        }
+
+        NumberAnimation {
+            id: splashGrowth
+
+            target: splash
+            properties: "xScale,yScale"
+            from: 0.2
+            to: 1
+            duration: 200
+            easing.type: Easing.OutCubic
+        }
+    }
+
+    // The information card below the ⓘ button: the maker's credit and web page, and "Dismiss".
+    component InfoPopover: Popup {
+        id: card
+
+        required property bool isDark
+        required property color mutedColor
+
+        signal dismiss()
+
+        // Hangs down to the left of the anchor: right edges in line, 6 pixels below it.
+        x: parent ? parent.width - width : 0
+        y: parent ? parent.height + 6 : 0
+        width: 220
+        padding: 12
+        modal: false
+        dim: false
+        // A press anywhere outside the card closes it at the press and still reaches what lies
+        // under it; a press on the anchor is left to the anchor, which toggles the card.
+        closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnPressOutsideParent
+
+        background: Item {
+            // A soft shadow without shaders (black at 18 %, 4 pixels down, blurred over 14):
+            // rounded layers 2 pixels apart, fainter outwards, so that their sum falls off
+            // from about half the shadow's strength at the card's edge to nothing.
+            Repeater {
+                model: 8
+
+                Rectangle {
+                    required property int index
+
+                    readonly property real spread: 2 * (index + 1)
+
+                    x: -spread
+                    y: 4 - spread
+                    width: parent.width + 2 * spread
+                    height: parent.height + 2 * spread
+                    radius: 10 + spread
+                    color: Qt.rgba(0, 0, 0, 0.017 - 0.0018 * index)
+                }
+            }
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 10
+                color: card.isDark ? "#2C2C2E" : "#FFFFFF"
+                border.width: 1
+                border.color: card.isDark ? "#48484A" : "#E5E7EB"
+            }
+        }
+
+        contentItem: Column {
+            spacing: 0
+
+            Label {
+                objectName: "makerCredit"
+                text: HeaderActions.makerCredit
+                font.pixelSize: 12
+                color: card.isDark ? "#C7C7CC" : "#374151"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+
+            Item { width: 1; height: 6 }
+
+            Label {
+                objectName: "makerLink"
+                text: HeaderActions.makerAddress
+                font.pixelSize: 12
+                font.underline: true
+                color: "#E53E3E"
+                Accessible.role: Accessible.Link
+                Accessible.name: text
+                Accessible.onPressAction: HeaderActions.openMakerPage()
+
+                HoverHandler { cursorShape: Qt.PointingHandCursor }
+                TapHandler { onTapped: HeaderActions.openMakerPage() }
+            }
+
+            Item { width: 1; height: 8 }
+
+            Label {
+                objectName: "dismissInfo"
+                text: "Dismiss"
+                font.pixelSize: 11
+                color: card.mutedColor
+                Accessible.role: Accessible.Button
+                Accessible.name: text
+                Accessible.onPressAction: card.dismiss()
+
+                HoverHandler { cursorShape: Qt.PointingHandCursor }
+                TapHandler { onTapped: card.dismiss() }
+            }
+        }
+    }
 }

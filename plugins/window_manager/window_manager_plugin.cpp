@@ -23,8 +23,29 @@ WindowManagerPlugin::WindowManagerPlugin(BinaryMessenger& messenger, QQuickWindo
         respond(handle(call));
     });
     connect(window, &QWindow::activeChanged, this, [this] {
-        emitEvent(window_->isActive() ? QStringLiteral("focus") : QStringLiteral("blur"));
+        if (window_->isActive()) {
+            systemMove_ = false;
+            emitEvent(QStringLiteral("focus"));
+            return;
+        }
+        // While the window manager moves the window it holds the keyboard, and the window
+        // loses the focus until the move ends: that is no blur.
+        if (!systemMove_)
+            emitEvent(QStringLiteral("blur"));
     });
+    window->installEventFilter(this);
+}
+
+bool WindowManagerPlugin::eventFilter(QObject* watched, QEvent* event) {
+    // The pointer comes back to the window when the window manager lets go of it.
+    if (systemMove_ && watched == window_ &&
+        (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)) {
+        systemMove_ = false;
+        // Not every window manager gives the focus back after a move; the panel had it before.
+        if (!window_->isActive())
+            window_->requestActivate();
+    }
+    return false;
 }
 
 void WindowManagerPlugin::emitEvent(const QString& name) {
@@ -128,7 +149,8 @@ MethodResponse WindowManagerPlugin::handle(const MethodCall& call) {
         return MethodResponse::success();
     }
     if (m == QLatin1String("startDragging")) {
-        if (!w.startSystemMove())
+        systemMove_ = w.startSystemMove();
+        if (!systemMove_)
             return MethodResponse::error(QStringLiteral("drag-failed"), QStringLiteral("The window system refused the move"));
         return MethodResponse::success();
     }

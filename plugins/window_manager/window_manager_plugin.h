@@ -17,6 +17,9 @@ public:
 
     WindowManagerPlugin(BinaryMessenger& messenger, QQuickWindow* window, QObject* parent = nullptr);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     MethodResponse handle(const MethodCall& call);
     void emitEvent(const QString& name);
@@ -25,4 +28,6 @@ private:
     MethodChannel channel_;
     QPointer<QQuickWindow> window_;
     bool hasShadow_ = true;
+    // A window-manager move started by "startDragging" and not yet ended.
+    bool systemMove_ = false;
 };

@@ -65,6 +65,19 @@ private slots:
         QVERIFY2(peak < 1.0f, qPrintable(QString::number(peak)));
     }
 
+    // Every frame, not just samples of it: the synthesiser steps its partials incrementally,
+    // and rounding must not build up anywhere in the strike.
+    void everyFrameFollowsTheFormula()
+    {
+        const std::vector<float> s = synthesizeBellStrike();
+        for (int frame = 0; frame < int(s.size()); ++frame)
+            if (!withinOneFloatStep(s[std::size_t(frame)], reference(frame)))
+                QFAIL(qPrintable(QStringLiteral("frame %1: %2 vs %3")
+                                     .arg(frame)
+                                     .arg(double(s[std::size_t(frame)]), 0, 'g', 12)
+                                     .arg(reference(frame), 0, 'g', 12)));
+    }
+
     void attack_data()
     {
         QTest::addColumn<int>("frame");
