@@ -3,27 +3,140 @@
 #include "notifier.h"
 #include "provider_scope.h"
 
+#include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
-// Placeholder until the countdown lands: a timer that never runs.
-struct TimerState {
-    bool alarmVisible = false;
+// The timer's two enumerations. QML reads a value only through its enum's name when the
+// value begins with a small letter (`TimerTypes.TimerMode.focus`, `TimerTypes.TimerPhase.running`);
+// C++ uses the plain names below.
+namespace TimerTypes {
+Q_NAMESPACE
+QML_ELEMENT
+enum class TimerMode { focus, shortBreak, longBreak };
+Q_ENUM_NS(TimerMode)
+enum class TimerPhase { idle, running, paused, done };
+Q_ENUM_NS(TimerPhase)
+} // namespace TimerTypes
+using TimerTypes::TimerMode;
+using TimerTypes::TimerPhase;
+
+// The one table of full lengths, in seconds.
+qint64 fullLength(TimerMode mode);
+// "TimerMode.focus", "TimerPhase.idle", …
+QString toString(TimerMode mode);
+QString toString(TimerPhase phase);
+
+// The fields TimerState::copyWith may replace; the mode is never among them.
+struct TimerStateChanges {
+    std::optional<TimerPhase> phase = std::nullopt;
+    std::optional<qint64> remaining = std::nullopt;
+    std::optional<bool> alarmVisible = std::nullopt;
 };
 
+// The timer's one immutable value. It has no value equality on purpose: two states are the
+// same only if they are the same object, so every replacement counts as a change.
+class TimerState {
+public:
+    using Changes = TimerStateChanges;
+
+    TimerState(TimerMode mode, TimerPhase phase, qint64 remaining, bool alarmVisible)
+        : mode(mode)
+        , phase(phase)
+        , remaining(remaining)
+        , alarmVisible(alarmVisible) {}
+
+    const TimerMode mode;
+    const TimerPhase phase;
+    const qint64 remaining;
+    const bool alarmVisible;
+
+    // A new state with the given fields replaced, e.g. `copyWith({.phase = TimerPhase::paused})`.
+    std::shared_ptr<const TimerState> copyWith(const Changes& changes = {}) const;
+    // MM:SS; minutes above 99 are written in full.
+    QString displayTime() const;
+    // Remaining over the mode's full length, not clamped.
+    double progress() const;
+};
+
+// Focus, idle, 25 minutes, no alarm: the state of every start of the application.
+extern const std::shared_ptr<const TimerState> initialTimerState;
+
+// A periodic tick source. Destroying it (or cancel()) stops it for good.
+class Ticker {
+public:
+    virtual ~Ticker() = default;
+    virtual void cancel() = 0;
+};
+// Makes a ticker that calls `onFire` every `period`, first one period after creation.
+using TickerFactory =
+    std::function<std::unique_ptr<Ticker>(std::chrono::milliseconds period, std::function<void()> onFire)>;
+// Tickers on the event loop's timers.
+TickerFactory eventLoopTickers();
+
+// The timer store: counts a running countdown down against the wall clock and reports the
+// tray title and the alarm through two callbacks that the panel root installs.
 class TimerNotifier : public Notifier {
     Q_OBJECT
+    Q_PROPERTY(TimerTypes::TimerMode mode READ mode NOTIFY stateChanged)
+    Q_PROPERTY(TimerTypes::TimerPhase phase READ phase NOTIFY stateChanged)
+    Q_PROPERTY(qint64 remaining READ remaining NOTIFY stateChanged)
+    Q_PROPERTY(QString displayTime READ displayTime NOTIFY stateChanged)
+    Q_PROPERTY(double progress READ progress NOTIFY stateChanged)
+    Q_PROPERTY(bool alarmVisible READ alarmVisible NOTIFY stateChanged)
 public:
-    std::shared_ptr<const TimerState> state() const { return state_; }
-    void dismissAlarm() {}
+    static constexpr std::chrono::milliseconds tickPeriod{500};
 
+    // `clock` gives the wall clock in microseconds since the epoch.
+    explicit TimerNotifier(std::function<qint64()> clock, TickerFactory tickers = eventLoopTickers());
+
+    std::shared_ptr<const TimerState> state() const { return state_; }
+
+    TimerMode mode() const { return state_->mode; }
+    TimerPhase phase() const { return state_->phase; }
+    qint64 remaining() const { return state_->remaining; }
+    QString displayTime() const { return state_->displayTime(); }
+    double progress() const { return state_->progress(); }
+    bool alarmVisible() const { return state_->alarmVisible; }
+
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void pause();
+    Q_INVOKABLE void reset();
+    Q_INVOKABLE void switchMode(TimerTypes::TimerMode mode);
+    Q_INVOKABLE void dismissAlarm();
+
+    void _tick();
+    QString _trayIdleTitle() const;
+
+    // Set exactly while the phase is running.
+    std::unique_ptr<Ticker> ticker;
+    // The instant the running countdown reaches zero, in microseconds since the epoch.
+    std::optional<qint64> endTime;
     std::function<void(bool)> onAlarm;
     std::function<void(const QString&)> onTrayTitle;
 
 private:
-    std::shared_ptr<const TimerState> state_ = std::make_shared<const TimerState>();
+    void setState(std::shared_ptr<const TimerState> next) { replaceState(state_, std::move(next)); }
+    void stopTicker();
+
+    std::function<qint64()> clock_;
+    TickerFactory tickers_;
+    std::shared_ptr<const TimerState> state_ = initialTimerState;
 };
 
-inline const Provider<TimerNotifier> timerProvider{[](ProviderScope&) { return new TimerNotifier(); }};
+extern const Provider<TimerNotifier> timerProvider;
+
+struct TimerNotifierForeign {
+    Q_GADGET
+    QML_FOREIGN(TimerNotifier)
+    QML_NAMED_ELEMENT(TimerNotifier)
+    QML_SINGLETON
+public:
+    static TimerNotifier* create(QQmlEngine* engine, QJSEngine*) {
+        return qmlSingleton(engine, timerProvider);
+    }
+};

@@ -1,5 +1,320 @@
 import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Vantel
 
-// Not built yet: takes no space.
+// The countdown: a ring with the time in its middle, the buttons that drive it and the
+// three mode pills. Everything shown comes from the timer and theme stores.
 Item {
+    id: section
+
+    readonly property bool isDark: ThemeNotifier.dark
+    readonly property int phase: TimerNotifier.phase
+    readonly property bool running: phase === TimerTypes.TimerPhase.running
+    readonly property bool done: phase === TimerTypes.TimerPhase.done
+
+    readonly property color accent: "#E53E3E"
+    readonly property color lastMinute: "#C53030"
+    readonly property color textColor: isDark ? "#F5F5F7" : "#111827"
+    readonly property color mutedColor: isDark ? "#8E8E93" : "#6B7280"
+    readonly property color neutralLine: isDark ? "#48484A" : "#E5E7EB"
+
+    readonly property string modeLabel: {
+        if (done)
+            return "DONE!"
+        switch (TimerNotifier.mode) {
+        case TimerTypes.TimerMode.shortBreak: return "SHORT BREAK"
+        case TimerTypes.TimerMode.longBreak: return "LONG BREAK"
+        default: return "FOCUS"
+        }
+    }
+
+    implicitHeight: content.implicitHeight + content.anchors.topMargin + content.anchors.bottomMargin
+
+    ColumnLayout {
+        id: content
+
+        anchors.fill: parent
+        anchors.topMargin: 20
+        anchors.bottomMargin: 22
+        spacing: 0
+
+        Item {
+            id: dial
+
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 160
+            Layout.preferredHeight: 160
+
+            TimerRing {
+                id: ring
+
+                objectName: "ring"
+                anchors.fill: parent
+                progress: TimerNotifier.progress
+                progressColor: section.running && TimerNotifier.remaining < 60 ? section.lastMinute
+                                                                               : section.accent
+                trackColor: section.neutralLine
+            }
+
+            Column {
+                anchors.centerIn: parent
+                spacing: 2
+
+                // Qt 6.4 cannot switch on the "tnum" font feature, so each digit sits in a cell
+                // as wide as the widest digit of the font: the time never shifts sideways as it
+                // counts, whatever font the desktop picks.
+                Row {
+                    id: time
+
+                    readonly property string text: TimerNotifier.displayTime
+                    readonly property real digitWidth: {
+                        let widest = 0
+                        for (let d = 0; d <= 9; ++d)
+                            widest = Math.max(widest, digits.advanceWidth(String(d)))
+                        return Math.ceil(widest)
+                    }
+
+                    objectName: "time"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+
+                    FontMetrics {
+                        id: digits
+                        // Three minute digits (the clock was set back) still fit inside the ring.
+                        font.pixelSize: time.text.length > 5 ? 31 : 38
+                        font.bold: true
+                    }
+
+                    Repeater {
+                        model: time.text.length
+
+                        Text {
+                            required property int index
+                            readonly property string glyph: time.text.charAt(index)
+
+                            width: glyph === ":" ? implicitWidth : time.digitWidth
+                            horizontalAlignment: Text.AlignHCenter
+                            text: glyph
+                            textFormat: Text.PlainText
+                            font: digits.font
+                            color: section.textColor
+                            Accessible.ignored: true
+                        }
+                    }
+                }
+
+                Text {
+                    objectName: "modeLabel"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: section.modeLabel
+                    textFormat: Text.PlainText
+                    font.pixelSize: 11
+                    font.weight: Font.DemiBold
+                    font.letterSpacing: 1.6
+                    color: section.done ? section.accent : section.mutedColor
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 18
+            spacing: 10
+
+            PrimaryButton {
+                objectName: "primaryButton"
+                label: section.running ? "Pause" : section.done ? "Reset" : "Start"
+                onClicked: {
+                    if (section.running)
+                        TimerNotifier.pause()
+                    else if (section.done)
+                        TimerNotifier.reset()
+                    else
+                        TimerNotifier.start()
+                }
+            }
+
+            SecondaryButton {
+                objectName: "secondaryButton"
+                visible: !section.done
+                label: "Reset"
+                isDark: section.isDark
+                onClicked: TimerNotifier.reset()
+            }
+        }
+
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 16
+            spacing: 8
+
+            ModePill {
+                objectName: "focusPill"
+                label: "25m Focus"
+                selected: TimerNotifier.mode === TimerTypes.TimerMode.focus
+                disabled: section.running
+                isDark: section.isDark
+                onTap: TimerNotifier.switchMode(TimerTypes.TimerMode.focus)
+            }
+            ModePill {
+                objectName: "shortBreakPill"
+                label: "5m Break"
+                selected: TimerNotifier.mode === TimerTypes.TimerMode.shortBreak
+                disabled: section.running
+                isDark: section.isDark
+                onTap: TimerNotifier.switchMode(TimerTypes.TimerMode.shortBreak)
+            }
+            ModePill {
+                objectName: "longBreakPill"
+                label: "15m Break"
+                selected: TimerNotifier.mode === TimerTypes.TimerMode.longBreak
+                disabled: section.running
+                isDark: section.isDark
+                onTap: TimerNotifier.switchMode(TimerTypes.TimerMode.longBreak)
+            }
+        }
+    }
+
+    // Filled in the accent colour with a white label; always enabled.
+    component PrimaryButton: Button {
+        id: primary
+
+        required property string label
+        readonly property color accent: "#E53E3E"
+        text: label
+        implicitWidth: Math.max(104, implicitContentWidth + leftPadding + rightPadding)
+        implicitHeight: 38
+        leftPadding: 22
+        rightPadding: 22
+
+        Accessible.role: Accessible.Button
+        Accessible.name: label
+        Accessible.onPressAction: primary.clicked()
+
+        HoverHandler { cursorShape: Qt.PointingHandCursor }
+
+        contentItem: Text {
+            text: primary.label
+            textFormat: Text.PlainText
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
+            color: "white"
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            Accessible.ignored: true
+        }
+        background: Rectangle {
+            radius: height / 2
+            color: primary.down ? Qt.darker(primary.accent, 1.18)
+                                : primary.hovered ? Qt.darker(primary.accent, 1.07) : primary.accent
+        }
+    }
+
+    // Outlined, in the theme's neutral colours; always enabled.
+    component SecondaryButton: Button {
+        id: secondary
+
+        required property string label
+        required property bool isDark
+        text: label
+        implicitWidth: Math.max(104, implicitContentWidth + leftPadding + rightPadding)
+        implicitHeight: 38
+        leftPadding: 22
+        rightPadding: 22
+
+        Accessible.role: Accessible.Button
+        Accessible.name: label
+        Accessible.onPressAction: secondary.clicked()
+
+        HoverHandler { cursorShape: Qt.PointingHandCursor }
+
+        contentItem: Text {
+            text: secondary.label
+            textFormat: Text.PlainText
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
+            color: secondary.isDark ? "#F5F5F7" : "#374151"
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            Accessible.ignored: true
+        }
+        background: Rectangle {
+            radius: height / 2
+            color: secondary.down ? (secondary.isDark ? "#3A3A3C" : "#F3F4F6")
+                                  : secondary.hovered ? (secondary.isDark ? "#2C2C2E" : "#F9FAFB") : "transparent"
+            border.width: 1.5
+            border.color: secondary.isDark ? "#48484A" : "#D1D5DB"
+        }
+    }
+
+    // A mode choice. Disabled pills stay under the pointer (to show the forbidden cursor)
+    // but ignore taps.
+    component ModePill: Item {
+        id: pill
+
+        required property string label
+        required property bool selected
+        required property bool disabled
+        required property bool isDark
+        signal tap()
+
+        readonly property color accent: "#E53E3E"
+        readonly property color neutralBorder: isDark ? "#48484A" : "#E5E7EB"
+
+        implicitWidth: caption.implicitWidth + 28
+        implicitHeight: 30
+        opacity: disabled ? 0.35 : 1
+
+        // On the wrapper, which stays enabled, so the pointer changes over a disabled pill too.
+        HoverHandler {
+            objectName: "pointer"
+            cursorShape: pill.disabled ? Qt.ForbiddenCursor : Qt.PointingHandCursor
+        }
+
+        Rectangle {
+            id: face
+
+            objectName: "face"
+            anchors.fill: parent
+            enabled: !pill.disabled
+            radius: height / 2
+            color: pill.selected ? pill.accent : "transparent"
+            border.width: 1
+            border.color: pill.selected ? pill.accent : pill.neutralBorder
+
+            Accessible.role: Accessible.Button
+            Accessible.name: pill.label
+            Accessible.checkable: true
+            Accessible.checked: pill.selected
+            // Qt 6.4 does not pass a disabled item's state on to assistive technology, so the
+            // description says it.
+            Accessible.description: pill.disabled ? "Unavailable while the timer runs" : ""
+            Accessible.onPressAction: if (face.enabled) pill.tap()
+
+            Behavior on color { ColorAnimation { duration: 150 } }
+            Behavior on border.color { ColorAnimation { duration: 150 } }
+
+            Text {
+                id: caption
+
+                anchors.centerIn: parent
+                text: pill.label
+                textFormat: Text.PlainText
+                font.pixelSize: 12
+                font.weight: Font.Medium
+                color: pill.selected ? "white" : (pill.isDark ? "#C7C7CC" : "#4B5563")
+                Accessible.ignored: true
+
+                Behavior on color { ColorAnimation { duration: 150 } }
+            }
+
+            TapHandler {
+                onTapped: pill.tap()
+            }
+        }
+    }
 }

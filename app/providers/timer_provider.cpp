@@ -1,0 +1,165 @@
+#include "timer_provider.h"
+
+#include <QMetaEnum>
+#include <QTimer>
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// Full lengths in seconds, indexed by TimerMode.
+constexpr std::array<qint64, 3> fullLengths{1500, 300, 900};
+constexpr qint64 microsPerSecond = 1'000'000;
+
+QString twoDigits(qint64 value) {
+    return u"%1"_s.arg(value, 2, 10, QChar(u'0'));
+}
+
+template <class E> QString enumText(const char* typeName, E value) {
+    return QString::fromLatin1(typeName) + u'.' +
+           QString::fromLatin1(QMetaEnum::fromType<E>().valueToKey(int(value)));
+}
+
+class EventLoopTicker : public Ticker {
+public:
+    EventLoopTicker(std::chrono::milliseconds period, std::function<void()> onFire)
+        : timer_(new QTimer) {
+        timer_->setInterval(period);
+        QObject::connect(timer_, &QTimer::timeout, timer_, std::move(onFire));
+        timer_->start();
+    }
+    // The ticker may be dropped from inside its own firing, so the timer goes later.
+    ~EventLoopTicker() override {
+        cancel();
+        timer_->deleteLater();
+    }
+    void cancel() override {
+        timer_->stop();
+        timer_->disconnect();
+    }
+
+private:
+    QTimer* timer_;
+};
+} // namespace
+
+qint64 fullLength(TimerMode mode) {
+    return fullLengths[std::size_t(mode)];
+}
+
+QString toString(TimerMode mode) {
+    return enumText("TimerMode", mode);
+}
+QString toString(TimerPhase phase) {
+    return enumText("TimerPhase", phase);
+}
+
+std::shared_ptr<const TimerState> TimerState::copyWith(const Changes& changes) const {
+    return std::make_shared<const TimerState>(mode, changes.phase.value_or(phase),
+                                              changes.remaining.value_or(remaining),
+                                              changes.alarmVisible.value_or(alarmVisible));
+}
+
+QString TimerState::displayTime() const {
+    return twoDigits(remaining / 60) + u':' + twoDigits(remaining % 60);
+}
+
+double TimerState::progress() const {
+    return double(remaining) / double(fullLength(mode));
+}
+
+const std::shared_ptr<const TimerState> initialTimerState =
+    std::make_shared<const TimerState>(TimerMode::focus, TimerPhase::idle, 1500, false);
+
+TickerFactory eventLoopTickers() {
+    return [](std::chrono::milliseconds period, std::function<void()> onFire) -> std::unique_ptr<Ticker> {
+        return std::make_unique<EventLoopTicker>(period, std::move(onFire));
+    };
+}
+
+const Provider<TimerNotifier> timerProvider{[](ProviderScope& scope) {
+    // The clock is read through the scope at each use, so a clock set later still counts.
+    return new TimerNotifier([&scope] { return scope.nowMicros(); });
+}};
+
+TimerNotifier::TimerNotifier(std::function<qint64()> clock, TickerFactory tickers)
+    : clock_(std::move(clock))
+    , tickers_(std::move(tickers)) {}
+
+void TimerNotifier::stopTicker() {
+    if (ticker)
+        ticker->cancel();
+    ticker.reset();
+    endTime.reset();
+}
+
+void TimerNotifier::start() {
+    if (state_->phase == TimerPhase::done)
+        return;
+    const qint64 now = clock_();
+    endTime = now + state_->remaining * microsPerSecond;
+    setState(state_->copyWith({.phase = TimerPhase::running}));
+    if (ticker)
+        ticker->cancel();
+    ticker = tickers_(tickPeriod, [this] { _tick(); });
+}
+
+void TimerNotifier::_tick() {
+    if (!endTime)
+        return;
+    const qint64 now = clock_();
+    // Recomputed from the end instant each time: late or missed ticks cost nothing.
+    qint64 secs = (*endTime - now) / microsPerSecond;
+    if (secs < 0)
+        secs = 0;
+    setState(state_->copyWith({.remaining = secs}));
+    if (onTrayTitle)
+        onTrayTitle(state_->phase == TimerPhase::running ? state_->displayTime() : _trayIdleTitle());
+    if (secs != 0)
+        return;
+    stopTicker();
+    setState(state_->copyWith({.phase = TimerPhase::done, .alarmVisible = true}));
+    if (onAlarm)
+        onAlarm(true);
+    if (onTrayTitle)
+        onTrayTitle(u"Done! 🍅"_s);
+}
+
+void TimerNotifier::pause() {
+    stopTicker();
+    setState(state_->copyWith({.phase = TimerPhase::paused}));
+    if (onTrayTitle)
+        onTrayTitle(_trayIdleTitle());
+}
+
+void TimerNotifier::reset() {
+    stopTicker();
+    if (onAlarm)
+        onAlarm(false);
+    setState(state_->copyWith(
+        {.phase = TimerPhase::idle, .remaining = fullLength(state_->mode), .alarmVisible = false}));
+    if (onTrayTitle)
+        onTrayTitle(_trayIdleTitle());
+}
+
+void TimerNotifier::switchMode(TimerMode mode) {
+    if (state_->phase == TimerPhase::running)
+        return;
+    stopTicker();
+    if (onAlarm)
+        onAlarm(false);
+    setState(std::make_shared<const TimerState>(mode, TimerPhase::idle, fullLength(mode), false));
+    if (onTrayTitle)
+        onTrayTitle(_trayIdleTitle());
+}
+
+void TimerNotifier::dismissAlarm() {
+    if (onAlarm)
+        onAlarm(false);
+    setState(state_->copyWith({.alarmVisible = false}));
+}
+
+QString TimerNotifier::_trayIdleTitle() const {
+    return twoDigits(fullLength(state_->mode) / 60) + u":00"_s;
+}
