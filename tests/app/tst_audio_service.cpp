@@ -1,5 +1,7 @@
 #include "audio_service.h"
 #include "test_platform.h"
+#include "timer_provider.h"
+#include "vantel_root.h"
 
 #include <QTest>
 
@@ -15,6 +17,21 @@ struct LogCapture {
         previous = qInstallMessageHandler(capture);
     }
     ~LogCapture() { qInstallMessageHandler(previous); }
+};
+
+// Tickers that fire only when the test says so; the latest one's callback is kept.
+struct ManualTickers {
+    class Handle : public Ticker {
+    public:
+        void cancel() override {}
+    };
+    std::function<void()> fire;
+    TickerFactory factory() {
+        return [this](std::chrono::milliseconds, std::function<void()> onFire) -> std::unique_ptr<Ticker> {
+            fire = std::move(onFire);
+            return std::make_unique<Handle>();
+        };
+    }
 };
 
 // Every bell request goes out with a null arguments value.
@@ -33,6 +50,7 @@ private slots:
     void playingFollowsWhatWasAskedFor();
     void requestsWhileACallIsUnderway();
     void noHandlerOnTheHostSide();
+    void openingThePanelDuringTheAlarmStopsTheBellOnce();
 };
 
 void TestAudioService::playingFollowsWhatWasAskedFor_data() {
@@ -128,6 +146,40 @@ void TestAudioService::noHandlerOnTheHostSide() {
     QCoro::waitFor(audio.stop());
     QCOMPARE(probe.methods(), QStringList());
     QCOMPARE(captured.size(), 1);
+}
+
+void TestAudioService::openingThePanelDuringTheAlarmStopsTheBellOnce() {
+    TestPlatform platform;
+    ManualTickers tickers;
+    platform.scope.override(timerProvider,
+                            new TimerNotifier([&platform] { return platform.nowMicros; }, tickers.factory()));
+    TimerNotifier& timer = platform.scope.read(timerProvider);
+    VantelRoot root(platform.scope);
+    root._wireAlarm();
+
+    // A focus countdown slept through: the next tick ends it and rings.
+    timer.start();
+    platform.nowMicros += 1500LL * 1000 * 1000;
+    tickers.fire();
+    QVERIFY(timer.alarmVisible());
+    QTRY_COMPARE(platform.audio.methods(), QStringList{"startBell"});
+
+    QStringList bellWhenShown;
+    platform.windowManager.responder = [&](const MethodCall& call) {
+        if (call.method == QLatin1String("show"))
+            bellWhenShown = platform.audio.methods();
+        return MethodResponse::success();
+    };
+    QCoro::waitFor(root._showPanel());
+
+    // The alarm's own stop and the root's second stop: one request, before the window shows.
+    const QStringList rungAndStopped{"startBell", "stopBell"};
+    QCOMPARE(platform.audio.methods(), rungAndStopped);
+    QCOMPARE(bellWhenShown, rungAndStopped);
+    QVERIFY(!platform.scope.read(audioService).playing());
+    QVERIFY(!timer.alarmVisible());
+    QCOMPARE(timer.phase(), TimerPhase::done);
+    QCOMPARE(timer.displayTime(), QStringLiteral("00:00"));
 }
 
 QTEST_GUILESS_MAIN(TestAudioService)
