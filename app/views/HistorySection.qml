@@ -1,5 +1,278 @@
 import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import QtQuick.Shapes
+import Vantel
 
-// Not built yet: takes no space.
-Item {
+// The completed tasks: a header line that opens and closes the list, with the count and
+// "Clear all" while there is anything to clear.
+Rectangle {
+    id: section
+
+    readonly property bool isDark: ThemeNotifier.dark
+    readonly property color mutedColor: isDark ? "#636366" : "#9CA3AF"
+    readonly property color accent: "#E53E3E"
+    readonly property int count: HistoryNotifier.count
+
+    // Not stored: every start begins collapsed.
+    property bool expanded: false
+
+    color: isDark ? "#1C1C1E" : "#FFFFFF"
+    implicitHeight: content.implicitHeight
+
+    ColumnLayout {
+        id: content
+
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        spacing: 0
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 1
+            color: section.isDark ? "#3A3A3C" : "#F3F4F6"
+        }
+
+        // The header line is one tap target; "Clear all" inside it takes its own taps.
+        Item {
+            id: header
+
+            objectName: "historyHeader"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 40
+            Accessible.role: Accessible.Button
+            Accessible.name: section.count > 0 ? "COMPLETED " + section.count : "COMPLETED"
+            // A toggle: checked while the list is open.
+            Accessible.checkable: true
+            Accessible.checked: section.expanded
+            Accessible.onPressAction: section.expanded = !section.expanded
+
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: section.expanded = !section.expanded
+            }
+
+            RowLayout {
+                anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
+                spacing: 8
+
+                Text {
+                    text: "COMPLETED"
+                    color: section.mutedColor
+                    font { pixelSize: 11; bold: true; letterSpacing: 1.2 }
+                    // Part of the header's own name.
+                    Accessible.ignored: true
+                }
+
+                Rectangle {
+                    objectName: "countBadge"
+                    visible: section.count > 0
+                    implicitWidth: Math.max(18, countText.implicitWidth + 10)
+                    implicitHeight: 16
+                    radius: height / 2
+                    color: section.accent
+
+                    Text {
+                        id: countText
+
+                        objectName: "countText"
+                        anchors.centerIn: parent
+                        text: String(section.count)
+                        color: "#FFFFFF"
+                        font { pixelSize: 10; bold: true }
+                        Accessible.ignored: true
+                    }
+                }
+
+                Item { Layout.fillWidth: true }
+
+                AbstractButton {
+                    id: clearAll
+
+                    objectName: "clearAllButton"
+                    visible: section.count > 0
+                    text: "Clear all"
+                    Accessible.role: Accessible.Link
+                    Accessible.onPressAction: clicked()
+                    Accessible.name: text
+                    HoverHandler { cursorShape: Qt.PointingHandCursor }
+                    contentItem: Text {
+                        text: clearAll.text
+                        color: section.mutedColor
+                        font { pixelSize: 11; underline: true }
+                        Accessible.ignored: true
+                    }
+                    // No confirmation; the section stays open or closed as it was.
+                    onClicked: HistoryNotifier.clearHistory()
+                }
+
+                // Points right when closed and turns a quarter clockwise to point down.
+                Shape {
+                    id: chevron
+
+                    objectName: "chevron"
+                    implicitWidth: 12
+                    implicitHeight: 12
+                    rotation: section.expanded ? 90 : 0
+                    Accessible.ignored: true
+
+                    Behavior on rotation {
+                        NumberAnimation { duration: 200 }
+                    }
+
+                    ShapePath {
+                        strokeColor: section.mutedColor
+                        strokeWidth: 1.5
+                        fillColor: "transparent"
+                        capStyle: ShapePath.RoundCap
+                        joinStyle: ShapePath.RoundJoin
+                        startX: 4; startY: 2
+                        PathLine { x: 8; y: 6 }
+                        PathLine { x: 4; y: 10 }
+                    }
+                }
+            }
+        }
+
+        // The rows, newest first; as tall as they are, scrolled by the panel.
+        Item {
+            id: body
+
+            objectName: "historyBody"
+            Layout.fillWidth: true
+            Layout.preferredHeight: section.expanded && section.count > 0 ? rows.implicitHeight + 4 : 0
+            clip: true
+            // Out of the accessibility tree once closed; positioners skip hidden rows, so it
+            // shows as soon as it opens.
+            visible: section.expanded || height > 0
+
+            Behavior on Layout.preferredHeight {
+                NumberAnimation { duration: 200; easing.type: Easing.Linear }
+            }
+
+            Column {
+                id: rows
+
+                y: 4
+                width: parent.width
+
+                Repeater {
+                    id: repeater
+
+                    objectName: "historyRows"
+                    model: HistoryNotifier.items
+
+                    delegate: HistoryItemRow {
+                        width: rows.width
+                        isDark: section.isDark
+                        onDeleteClicked: HistoryNotifier.deleteItem(itemId)
+                    }
+                }
+            }
+        }
+
+        Item { Layout.preferredHeight: 8 }
+    }
+
+    // One completed task: green check, struck-through text, completion day, and a cross that
+    // shows while the pointer is over the row.
+    component HistoryItemRow: Item {
+        id: row
+
+        required property string itemId
+        required property string text
+        required property string dateText
+        required property bool isDark
+        readonly property color mutedColor: isDark ? "#636366" : "#9CA3AF"
+
+        signal deleteClicked()
+
+        implicitHeight: 30
+
+        HoverHandler { id: rowHover }
+
+        RowLayout {
+            anchors { fill: parent; leftMargin: 16; rightMargin: 12 }
+            spacing: 10
+
+            Rectangle {
+                implicitWidth: 16
+                implicitHeight: 16
+                radius: 8
+                color: "#22C55E"
+                Accessible.ignored: true
+
+                Shape {
+                    anchors.fill: parent
+                    ShapePath {
+                        strokeColor: "#FFFFFF"
+                        strokeWidth: 1.6
+                        fillColor: "transparent"
+                        capStyle: ShapePath.RoundCap
+                        joinStyle: ShapePath.RoundJoin
+                        startX: 4.5; startY: 8.3
+                        PathLine { x: 7; y: 10.8 }
+                        PathLine { x: 11.5; y: 5.5 }
+                    }
+                }
+            }
+
+            Text {
+                id: label
+
+                objectName: "historyText"
+                Layout.fillWidth: true
+                text: row.text
+                textFormat: Text.PlainText
+                maximumLineCount: 1
+                elide: Text.ElideRight
+                color: row.isDark ? "#C7C7CC" : "#374151"
+                font.pixelSize: 13
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+
+                // The strike-through in the muted colour, as long as the text drawn.
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(label.contentWidth, label.width)
+                    height: 1
+                    color: row.mutedColor
+                }
+            }
+
+            Text {
+                objectName: "historyDate"
+                text: row.dateText
+                textFormat: Text.PlainText
+                color: row.mutedColor
+                font.pixelSize: 11
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+
+            AbstractButton {
+                id: cross
+
+                objectName: "historyDeleteButton"
+                text: "Delete"
+                Accessible.role: Accessible.Button
+                Accessible.onPressAction: clicked()
+                implicitWidth: 18
+                implicitHeight: 18
+                opacity: rowHover.hovered ? 1 : 0
+                Accessible.name: text
+                HoverHandler { cursorShape: Qt.PointingHandCursor }
+
+                Behavior on opacity {
+                    NumberAnimation { duration: 150 }
+                }
+
+                contentItem: Item {
+                    Rectangle { anchors.centerIn: parent; width: 10; height: 1.5; radius: 0.75; rotation: 45; antialiasing: true; color: "#E53E3E" }
+                    Rectangle { anchors.centerIn: parent; width: 10; height: 1.5; radius: 0.75; rotation: -45; antialiasing: true; color: "#E53E3E" }
+                }
+                onClicked: row.deleteClicked()
+            }
+        }
+    }
 }

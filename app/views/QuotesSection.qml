@@ -1,5 +1,262 @@
 import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Vantel
 
-// Not built yet: takes no space.
+// The last section of the panel: one kept quotation at a time, stepped through from the
+// newest to the oldest.
 Item {
+    id: section
+
+    readonly property bool dark: ThemeNotifier.dark
+    readonly property color textColor: dark ? "#EDEDF0" : "#2C2C2E"
+    readonly property color mutedColor: dark ? "#8E8E93" : "#8A8A8E"
+    readonly property color dividerColor: dark ? "#38383A" : "#E5E5EA"
+    // Animations run only while someone can see them.
+    readonly property bool onScreen: Window.window !== null && Window.window.visible
+
+    implicitHeight: content.implicitHeight + 28
+
+    ColumnLayout {
+        id: content
+
+        anchors {
+            left: parent.left
+            right: parent.right
+            top: parent.top
+            leftMargin: 20
+            rightMargin: 20
+            topMargin: 8
+        }
+        spacing: 16
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 1
+            color: section.dividerColor
+            Accessible.ignored: true
+        }
+
+        Text {
+            objectName: "noQuotes"
+            Layout.fillWidth: true
+            visible: !QuotesNotifier.hasCurrent
+            text: "No quotes yet"
+            color: section.mutedColor
+            font.pixelSize: 13
+            horizontalAlignment: Text.AlignHCenter
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        // The quotation block cross-fades when the shown position changes; a new quote that
+        // arrives at the same position replaces the old one at once.
+        Item {
+            id: switcher
+
+            property int shownIndex: -1
+
+            function follow() {
+                const index = QuotesNotifier.index
+                if (index !== shownIndex && shownIndex >= 0 && section.onScreen) {
+                    outgoing.quoteText = incoming.quoteText
+                    outgoing.author = incoming.author
+                    fade.restart()
+                }
+                shownIndex = index
+                incoming.quoteText = QuotesNotifier.currentText
+                incoming.author = QuotesNotifier.currentAuthor
+            }
+
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.max(incoming.implicitHeight, outgoing.visible ? outgoing.implicitHeight : 0)
+            visible: QuotesNotifier.hasCurrent
+
+            Component.onCompleted: follow()
+
+            Connections {
+                target: QuotesNotifier
+                function onStateChanged() { switcher.follow() }
+            }
+
+            Connections {
+                target: section
+                function onOnScreenChanged() {
+                    if (!section.onScreen)
+                        fade.complete()
+                }
+            }
+
+            QuoteBlock {
+                id: incoming
+                objectName: "shownQuote"
+                width: switcher.width
+                anchors.centerIn: parent
+                textColor: section.textColor
+                mutedColor: section.mutedColor
+            }
+
+            QuoteBlock {
+                id: outgoing
+                objectName: "leavingQuote"
+                width: switcher.width
+                anchors.centerIn: parent
+                opacity: 0
+                visible: opacity > 0
+                textColor: section.textColor
+                mutedColor: section.mutedColor
+                Accessible.ignored: true
+            }
+
+            ParallelAnimation {
+                id: fade
+                NumberAnimation { target: incoming; property: "opacity"; from: 0; to: 1; duration: 350; easing.type: Easing.InOutQuad }
+                NumberAnimation { target: outgoing; property: "opacity"; from: 1; to: 0; duration: 350; easing.type: Easing.InOutQuad }
+            }
+        }
+
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: 12
+
+            NavButton {
+                objectName: "olderButton"
+                pointsLeft: true
+                name: "Older quote"
+                unavailableText: "No older quote"
+                dark: section.dark
+                enabled: QuotesNotifier.index < QuotesNotifier.count - 1
+                onClicked: QuotesNotifier.goOlder()
+            }
+
+            Text {
+                objectName: "position"
+                Layout.preferredWidth: 56
+                text: QuotesNotifier.count === 0 ? "—" : (QuotesNotifier.index + 1) + " / " + QuotesNotifier.count
+                color: section.mutedColor
+                font.pixelSize: 12
+                horizontalAlignment: Text.AlignHCenter
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+
+            NavButton {
+                objectName: "newerButton"
+                pointsLeft: false
+                name: "Newer quote"
+                unavailableText: "No newer quote"
+                dark: section.dark
+                enabled: QuotesNotifier.index > 0
+                onClicked: QuotesNotifier.goNewer()
+            }
+        }
+    }
+
+    // One quotation with its author line; the author line is left out when there is no author.
+    component QuoteBlock: Column {
+        id: block
+
+        property string quoteText
+        property string author
+        property color textColor
+        property color mutedColor
+
+        // The quotation's generous line height already leaves room below its last line.
+        spacing: 2
+
+        Text {
+            objectName: "quoteText"
+            width: block.width
+            text: "\"" + block.quoteText + "\""
+            textFormat: Text.PlainText
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            horizontalAlignment: Text.AlignHCenter
+            lineHeight: 1.65
+            lineHeightMode: Text.ProportionalHeight
+            font.italic: true
+            font.pixelSize: 14
+            color: block.textColor
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        Text {
+            objectName: "quoteAuthor"
+            width: block.width
+            visible: block.author !== ""
+            text: "— " + block.author
+            textFormat: Text.PlainText
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: 12
+            color: block.mutedColor
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+
+    // A small round outlined button with an arrow; disabled it fades and ignores taps.
+    component NavButton: AbstractButton {
+        id: button
+
+        required property bool pointsLeft
+        required property string name
+        required property string unavailableText
+        required property bool dark
+
+        readonly property color lineColor: dark ? "#C7C7CC" : "#48484A"
+
+        implicitWidth: 30
+        implicitHeight: 30
+        focusPolicy: Qt.NoFocus
+        hoverEnabled: true
+        opacity: enabled ? 1 : 0.35
+
+        Accessible.role: Accessible.Button
+        Accessible.name: name
+        // Qt Quick 6.4 does not report a disabled item's state to assistive tools, so say it.
+        Accessible.description: enabled ? "" : unavailableText
+        Accessible.onPressAction: {
+            if (button.enabled)
+                button.clicked()
+        }
+
+        HoverHandler {
+            enabled: button.enabled
+            cursorShape: Qt.PointingHandCursor
+        }
+
+        background: Rectangle {
+            radius: width / 2
+            color: button.pressed ? (button.dark ? "#3A3A3C" : "#E5E5EA")
+                                  : button.hovered && button.enabled ? (button.dark ? "#2C2C2E" : "#F2F2F7")
+                                                                     : "transparent"
+            border.width: 1
+            border.color: button.dark ? "#48484A" : "#D1D1D6"
+        }
+
+        onLineColorChanged: contentItem.requestPaint()
+
+        contentItem: Canvas {
+            onPaint: {
+                const ctx = getContext("2d")
+                ctx.reset()
+                const cx = width / 2
+                const cy = height / 2
+                const half = 5
+                const dir = button.pointsLeft ? -1 : 1
+                ctx.strokeStyle = button.lineColor
+                ctx.lineWidth = 1.6
+                ctx.lineCap = "round"
+                ctx.lineJoin = "round"
+                ctx.beginPath()
+                ctx.moveTo(cx - dir * half, cy)
+                ctx.lineTo(cx + dir * half, cy)
+                ctx.moveTo(cx + dir * (half - 4), cy - 4)
+                ctx.lineTo(cx + dir * half, cy)
+                ctx.lineTo(cx + dir * (half - 4), cy + 4)
+                ctx.stroke()
+            }
+        }
+    }
 }

@@ -6,6 +6,8 @@
 
 namespace {
 const QString channelName = QStringLiteral("preferences");
+const QString organization = QStringLiteral("vantel");
+const QString application = QStringLiteral("vantel");
 
 QString statusText(QSettings::Status status) {
     return status == QSettings::AccessError ? QStringLiteral("The settings file cannot be written")
@@ -20,7 +22,7 @@ void PreferencesPlugin::registerWith(PluginRegistrar& registrar) {
 PreferencesPlugin::PreferencesPlugin(BinaryMessenger& messenger, QObject* parent)
     : QObject(parent)
     , channel_(messenger, channelName)
-    , settings_(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("vantel"), QStringLiteral("vantel")) {
+    , settings_(QSettings::NativeFormat, QSettings::UserScope, organization, application) {
     channel_.setMethodCallHandler([this](const MethodCall& call, const MethodChannel::Respond& respond) {
         respond(handle(call));
     });
@@ -47,10 +49,15 @@ MethodResponse PreferencesPlugin::handle(const MethodCall& call) {
         if (!key.isString() || !value.isString())
             return MethodResponse::error(QStringLiteral("bad-arguments"),
                                          QStringLiteral("setString needs a key and a text value"));
-        settings_.setValue(key.toString(), value.toString());
-        settings_.sync();
-        if (settings_.status() != QSettings::NoError)
-            return MethodResponse::error(QStringLiteral("write-failed"), statusText(settings_.status()));
+        // A settings object keeps the first error of its life in status(), so after one failed
+        // write every later one would be reported failed too, even once it reaches the disk.
+        // A fresh object per write reports this write alone; all of them share Qt's one copy
+        // of the file, so a failed write's value still goes out with the next sync.
+        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, organization, application);
+        settings.setValue(key.toString(), value.toString());
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            return MethodResponse::error(QStringLiteral("write-failed"), statusText(settings.status()));
         return MethodResponse::success();
     }
     return MethodResponse::notImplemented();

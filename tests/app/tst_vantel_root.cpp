@@ -1,3 +1,4 @@
+#include "quotes_provider.h"
 #include "test_platform.h"
 #include "vantel_root.h"
 
@@ -33,6 +34,7 @@ private slots:
     void blurHidesOnlyAVisiblePanel();
     void aToggleDuringAShowShowsAgain();
     void initErrorsAreLoggedAndStopTheStartUp();
+    void eachOpeningAsksForOneQuote();
 };
 
 void TestVantelRoot::placesThePanelUnderTheTrayIcon_data() {
@@ -123,6 +125,31 @@ void TestVantelRoot::initErrorsAreLoggedAndStopTheStartUp() {
     // Nothing after the failing load ran: no tray, the window not hidden.
     QVERIFY(platform.trayManager.calls.isEmpty());
     QVERIFY(!platform.windowManager.methods().contains("hide"));
+}
+
+void TestVantelRoot::eachOpeningAsksForOneQuote() {
+    TestPlatform platform;
+    VantelRoot root(platform.scope);
+    const QuotesNotifier& quotes = platform.scope.read(quotesProvider);
+    int fetchesStarted = 0;
+    bool wasLoading = false;
+    connect(&quotes, &Notifier::stateChanged, this, [&] {
+        fetchesStarted += quotes.state()->loading && !wasLoading;
+        wasLoading = quotes.state()->loading;
+    });
+
+    QCoro::waitFor(root._togglePanel()); // opens
+    QCOMPARE(fetchesStarted, 1);
+    QTRY_COMPARE(platform.quotesService.requests.size(), 1);
+    QTRY_VERIFY(!quotes.state()->loading);
+
+    QCoro::waitFor(root._togglePanel()); // closes
+    QVERIFY(!root.panelVisible());
+    QCOMPARE(fetchesStarted, 1);
+
+    QCoro::waitFor(root._togglePanel()); // opens again
+    QCOMPARE(fetchesStarted, 2);
+    QTRY_COMPARE(platform.quotesService.requests.size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestVantelRoot)

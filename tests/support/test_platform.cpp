@@ -1,5 +1,8 @@
 #include "test_platform.h"
 
+#include "preferences.h"
+#include "quotes_provider.h"
+
 #include <QCborMap>
 
 TestPlatform::TestPlatform(QObject* parent)
@@ -13,6 +16,16 @@ TestPlatform::TestPlatform(QObject* parent)
     // 2026-06-05 10:00:00 UTC: a fixed, ordinary moment.
     , nowMicros(1780653600LL * 1000000) {
     scope.setClock([this] { return nowMicros; });
+    // Quotations come from the local server, never from the real service.
+    scope.override(quotesProvider, new QuotesNotifier(scope.read(preferencesProvider), quotesService.url()));
+}
+
+void TestPlatform::showQuotes(const QString& stored) {
+    preferences.values.insert(QStringLiteral("vantel-quotes"), stored);
+    QuotesNotifier& quotes = scope.read(quotesProvider);
+    QCoro::waitFor(quotes.load());
+    while (quotes.index() > 0)
+        quotes.goNewer();
 }
 
 QList<RecordingChannel*> TestPlatform::channels() {

@@ -3,6 +3,7 @@
 #include "binary_messenger.h"
 #include "provider_scope.h"
 #include "recording_channel.h"
+#include "scripted_http_server.h"
 
 #include <QObject>
 #include <QVariantMap>
@@ -21,6 +22,8 @@ public:
     RecordingChannel trayManager;
     RecordingChannel urlLauncher;
     RecordingChannel audio;
+    // The quotation service the scope's quote store asks; answers 404 unless scripted.
+    ScriptedHttpServer quotesService;
 
     // The fake wall clock, in microseconds since the epoch; advanced by tests.
     qint64 nowMicros;
@@ -31,6 +34,9 @@ public:
     Q_INVOKABLE QString preference(const QString& key) const { return preferences.values.value(key); }
     Q_INVOKABLE void setPreference(const QString& key, const QString& value) { preferences.values.insert(key, value); }
     Q_INVOKABLE void advanceClock(double milliseconds) { nowMicros += qint64(milliseconds * 1000); }
+    // Stores `stored` under "vantel-quotes", loads it into the quote store and steps back to
+    // the newest quote.
+    Q_INVOKABLE void showQuotes(const QString& stored);
 
 private:
     QList<RecordingChannel*> channels();

@@ -1,0 +1,249 @@
+#include "quotes_provider.h"
+
+#include "preferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QCoro/QCoroNetworkReply>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QStringDecoder>
+#include <QTimer>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString quotesKey = u"vantel-quotes"_s;
+const QString requestPathAndQuery = u"/api/1.0/?method=getQuote&format=json&lang=en"_s;
+
+QUrl requestUrl(const QUrl& service) {
+    return QUrl(service.toString(QUrl::StripTrailingSlash) + requestPathAndQuery, QUrl::StrictMode);
+}
+
+struct MediaType {
+    QByteArray essence; // "type/subtype", lower case
+    std::optional<QByteArray> charset;
+};
+
+MediaType parseContentType(const QByteArray& header) {
+    MediaType media;
+    const QList<QByteArray> parts = header.split(';');
+    media.essence = parts.value(0).trimmed().toLower();
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QByteArray parameter = parts[i].trimmed();
+        const qsizetype equals = parameter.indexOf('=');
+        if (equals < 0 || parameter.left(equals).trimmed().toLower() != "charset")
+            continue;
+        QByteArray value = parameter.mid(equals + 1).trimmed();
+        if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
+            value = value.mid(1, value.size() - 2);
+        media.charset = value;
+    }
+    return media;
+}
+
+std::optional<QStringConverter::Encoding> encodingNamed(const QByteArray& name) {
+    const QByteArray lower = name.toLower();
+    // ASCII is a subset of ISO-8859-1, which the decoder knows under its own names.
+    if (lower == "us-ascii" || lower == "ascii")
+        return QStringConverter::Latin1;
+    return QStringConverter::encodingForName(name.constData());
+}
+
+// The body as text: in the declared charset; JSON without one as UTF-8, anything else
+// without a known one as ISO-8859-1. Nothing when the bytes are not valid in that charset.
+std::optional<QString> decodeBody(const QByteArray& contentType, const QByteArray& body) {
+    const MediaType media = parseContentType(contentType);
+    std::optional<QStringConverter::Encoding> encoding;
+    if (media.charset)
+        encoding = encodingNamed(*media.charset);
+    else if (media.essence == "application/json" || media.essence.endsWith("+json"))
+        encoding = QStringConverter::Utf8;
+    QStringDecoder decoder(encoding.value_or(QStringConverter::Latin1), QStringConverter::Flag::Stateless);
+    QString text = decoder.decode(body);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+// A member of the reply: a string, or empty when missing or null; any other type refuses the reply.
+std::optional<QString> stringMember(const nlohmann::json& object, const char* key) {
+    const auto it = object.find(key);
+    if (it == object.end() || it->is_null())
+        return QString();
+    if (!it->is_string())
+        return std::nullopt;
+    return QString::fromStdString(it->get_ref<const std::string&>()).trimmed();
+}
+
+std::optional<Quote> quoteFromBody(const QByteArray& contentType, const QByteArray& body) {
+    std::optional<QString> text = decodeBody(contentType, body);
+    if (!text)
+        return std::nullopt;
+    // The service writes apostrophes as \' inside its strings, which is no JSON escape.
+    text->replace(u"\\'"_s, u"'"_s);
+    const nlohmann::json document = nlohmann::json::parse(text->toStdString(), nullptr, false);
+    if (!document.is_object())
+        return std::nullopt;
+    const std::optional<QString> quoteText = stringMember(document, "quoteText");
+    const std::optional<QString> author = stringMember(document, "quoteAuthor");
+    if (!quoteText || !author || quoteText->isEmpty())
+        return std::nullopt;
+    return Quote{*quoteText, *author};
+}
+
+// Bounds one reply: aborts it once the whole response has taken longer than `timeLimit` or
+// its body has grown past the cap. Both helpers die with the reply.
+void guardReply(QNetworkReply* reply, std::chrono::milliseconds timeLimit) {
+    auto* deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
+    deadline->start(timeLimit);
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply] {
+        if (reply->bytesAvailable() > QuotesNotifier::maxBodyBytes)
+            reply->abort();
+    });
+}
+
+} // namespace
+
+const QUrl defaultQuotesService{u"https://api.forismatic.com"_s};
+
+QUrl quotesServiceFromEnvironment() {
+    const QString configured = qEnvironmentVariable("VANTEL_QUOTES_URL").trimmed();
+    return configured.isEmpty() ? defaultQuotesService : QUrl(configured, QUrl::StrictMode);
+}
+
+const Provider<QuotesNotifier> quotesProvider{[](ProviderScope& scope) {
+    return new QuotesNotifier(scope.read(preferencesProvider), quotesServiceFromEnvironment());
+}};
+
+QuotePtr QuotesState::current() const {
+    if (quotes->isEmpty())
+        return nullptr;
+    return quotes->at(std::clamp<qsizetype>(index, 0, quotes->size() - 1));
+}
+
+QuotesState QuotesState::copyWith(std::optional<QuoteListPtr> quotes, std::optional<int> index,
+                                  std::optional<bool> loading) const {
+    return QuotesState{quotes.value_or(this->quotes), index.value_or(this->index),
+                       loading.value_or(this->loading)};
+}
+
+QuotesNotifier::QuotesNotifier(Preferences& preferences, QUrl service, std::chrono::milliseconds timeLimit)
+    : preferences_(&preferences)
+    , service_(std::move(service))
+    , timeLimit_(timeLimit) {}
+
+QuotesNotifier::~QuotesNotifier() {
+    *alive_ = false;
+    // Ends the fetches still waiting for the service, so none stays suspended for ever.
+    if (network_) {
+        for (QNetworkReply* reply : network_->findChildren<QNetworkReply*>())
+            reply->abort();
+    }
+}
+
+QString QuotesNotifier::currentText() const {
+    const QuotePtr quote = state_->current();
+    return quote ? quote->text : QString();
+}
+
+QString QuotesNotifier::currentAuthor() const {
+    const QuotePtr quote = state_->current();
+    return quote ? quote->author : QString();
+}
+
+void QuotesNotifier::setState(QuotesState next) {
+    replaceState(state_, std::make_shared<const QuotesState>(std::move(next)));
+}
+
+QCoro::Task<> QuotesNotifier::load() {
+    const std::optional<QString> stored = co_await preferences_->getString(quotesKey);
+    if (!stored || stored->isEmpty())
+        co_return;
+    QuoteList quotes;
+    try {
+        quotes = Quote::listFromJson(*stored);
+    } catch (const std::exception&) {
+        // Unreadable text is left alone: the list starts empty and the next fetch replaces it.
+        co_return;
+    }
+    setState(state_->copyWith(std::make_shared<const QuoteList>(std::move(quotes))));
+}
+
+QCoro::Task<> QuotesNotifier::fetchNew() {
+    const std::shared_ptr<const bool> alive = alive_;
+    setState(state_->copyWith(std::nullopt, std::nullopt, true));
+    try {
+        const std::optional<Quote> fetched = co_await requestQuote();
+        if (*alive && fetched) {
+            const QuotePtr quote = std::make_shared<const Quote>(*fetched);
+            co_await _prepend(quote);
+        }
+    } catch (...) {
+        // Every failure is silent: the list simply does not grow.
+    }
+    if (*alive)
+        setState(state_->copyWith(std::nullopt, 0, false));
+}
+
+QCoro::Task<std::optional<Quote>> QuotesNotifier::requestQuote() {
+    if (!network_)
+        network_ = new QNetworkAccessManager(this);
+    QNetworkRequest request(requestUrl(service_));
+    // Exactly one GET: a redirect is an answer like any other that is not 200.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    // Nothing beyond what every request carries: no cookies kept from earlier replies.
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+
+    QPointer<QNetworkReply> reply = network_->get(request);
+    guardReply(reply, timeLimit_);
+    QNetworkReply* awaited = reply;
+    co_await awaited;
+    if (!reply)
+        co_return std::nullopt;
+    reply->deleteLater();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() != QNetworkReply::NoError || status != 200)
+        co_return std::nullopt;
+    const QByteArray body = reply->readAll();
+    if (body.size() > maxBodyBytes)
+        co_return std::nullopt;
+    co_return quoteFromBody(reply->rawHeader("Content-Type"), body);
+}
+
+QCoro::Task<> QuotesNotifier::_prepend(QuotePtr quote) {
+    // Read, change and set with no wait in between, so overlapping fetches keep each other's quotes.
+    QuoteList quotes = *state_->quotes;
+    const bool known = std::any_of(quotes.cbegin(), quotes.cend(), [&quote](const QuotePtr& kept) {
+        return kept && kept->text == quote->text;
+    });
+    if (known)
+        co_return;
+    quotes.prepend(quote);
+    if (quotes.size() > maxFetched)
+        quotes.removeLast();
+    const QString stored = Quote::listToJson(quotes);
+    setState(state_->copyWith(std::make_shared<const QuoteList>(std::move(quotes))));
+    co_await preferences_->setString(quotesKey, stored);
+}
+
+void QuotesNotifier::goNewer() {
+    if (state_->index <= 0)
+        return;
+    setState(state_->copyWith(std::nullopt, state_->index - 1));
+}
+
+void QuotesNotifier::goOlder() {
+    if (state_->index >= state_->quotes->size() - 1)
+        return;
+    setState(state_->copyWith(std::nullopt, state_->index + 1));
+}

@@ -1,0 +1,479 @@
+#include "format_error.h"
+#include "tasks_provider.h"
+#include "test_platform.h"
+
+#include <QAbstractItemModelTester>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList captured;
+void capture(QtMsgType, const QMessageLogContext&, const QString& message) { captured.append(message); }
+
+// Collects the debug log while it lives.
+struct LogCapture {
+    QtMessageHandler previous;
+    LogCapture() : previous(qInstallMessageHandler(capture)) { captured.clear(); }
+    ~LogCapture() { qInstallMessageHandler(previous); }
+};
+
+QStringList texts(const TaskList& tasks) {
+    QStringList result;
+    for (const TaskPtr& task : tasks)
+        result.append(task->text);
+    return result;
+}
+
+QStringList texts(const HistoryItemList& items) {
+    QStringList result;
+    for (const HistoryItemPtr& item : items)
+        result.append(item->text);
+    return result;
+}
+
+// The stored list under `key`, read back with the codec.
+QStringList storedTaskTexts(const TestPlatform& platform) {
+    return texts(Task::listFromJson(platform.preferences.values.value(u"vantel-tasks"_s)));
+}
+
+// A stored task list written by hand, one task per text, ids "1", "2", ….
+QString storedTasks(const QStringList& words) {
+    QStringList objects;
+    for (qsizetype i = 0; i < words.size(); ++i)
+        objects.append(uR"({"id":"%1","text":"%2","createdAt":"2026-06-01T09:00:00.000"})"_s.arg(i + 1).arg(words[i]));
+    return u"["_s + objects.join(u',') + u"]"_s;
+}
+
+// A store on the platform's fakes with the given tasks already loaded.
+TasksNotifier& loadedTasks(TestPlatform& platform, const QStringList& words) {
+    platform.preferences.values.insert(u"vantel-tasks"_s, storedTasks(words));
+    TasksNotifier& store = platform.scope.read(tasksProvider);
+    QCoro::waitFor(store.load());
+    platform.preferences.clear();
+    return store;
+}
+
+TaskPtr task(const QString& id, const QString& text) {
+    return std::make_shared<const Task>(Task{id, text, DateTime{1'780'000'000'000'000, false}});
+}
+
+} // namespace
+
+class TestTasksProvider : public QObject {
+    Q_OBJECT
+private slots:
+    void addTrimsAndIgnoresBlankText_data();
+    void addTrimsAndIgnoresBlankText();
+    void addTakesIdAndCreationTimeFromTheClock();
+    void reorder_data();
+    void reorder();
+    void deleteWritesEvenWhenNothingMatched_data();
+    void deleteWritesEvenWhenNothingMatched();
+    void quickChangesEndWithTheLastListStored();
+    void load_data();
+    void load();
+    void unreadableTextIsCopiedOnceBeforeItIsOverwritten_data();
+    void unreadableTextIsCopiedOnceBeforeItIsOverwritten();
+    void aFailedWriteFailsTheOperationOnly();
+    void completePutsTheTaskOnTopOfTheHistory();
+    void aHundredCompletionsAreKept();
+    void historyDeleteAndClearAllAlwaysWrite();
+    void historyDatesInAmericanEnglish_data();
+    void historyDatesInAmericanEnglish();
+    void modelAppliesListsAsSmallChanges_data();
+    void modelAppliesListsAsSmallChanges();
+    void modelFollowsRandomChanges();
+};
+
+void TestTasksProvider::addTrimsAndIgnoresBlankText_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("blanks around words") << u"  Buy milk \t"_s << QStringList{"Buy milk", "Old"};
+    QTest::newRow("line breaks and no-break spaces") << u"\n\u00A0Call Ann\u3000\r\n"_s << QStringList{"Call Ann", "Old"};
+    QTest::newRow("blanks inside stay") << u"a  b"_s << QStringList{"a  b", "Old"};
+    QTest::newRow("empty") << QString() << QStringList{"Old"};
+    QTest::newRow("blanks only") << u" \t\u00A0\u2003\n"_s << QStringList{"Old"};
+}
+
+void TestTasksProvider::addTrimsAndIgnoresBlankText() {
+    QFETCH(QString, typed);
+    QFETCH(QStringList, expected);
+    TestPlatform platform;
+    TasksNotifier& store = loadedTasks(platform, {"Old"});
+    const TaskListPtr before = store.state();
+    QSignalSpy changes(&store, &Notifier::stateChanged);
+
+    QCoro::waitFor(store.add(typed));
+
+    QCOMPARE(texts(*store.state()), expected);
+    const bool added = expected.size() == 2;
+    QCOMPARE(changes.size(), added ? 1 : 0);
+    QCOMPARE(platform.preferences.writes.size(), added ? 1 : 0);
+    if (added) {
+        QCOMPARE(storedTaskTexts(platform), expected);
+        // The old record itself moves down, shared with the previous list.
+        QCOMPARE(store.state()->at(1), before->at(0));
+    }
+}
+
+void TestTasksProvider::addTakesIdAndCreationTimeFromTheClock() {
+    TestPlatform platform;
+    // Every read of the clock moves it by one microsecond.
+    qint64 now = 1'780'653'600'000'000;
+    platform.scope.setClock([&now] { return now++; });
+    TasksNotifier& store = platform.scope.read(tasksProvider);
+
+    store.add(u"First"_s);
+    store.add(u"Second"_s);
+
+    const TaskList& tasks = *store.state();
+    QCOMPARE(texts(tasks), (QStringList{"Second", "First"}));
+    QCOMPARE(tasks[1]->id, u"1780653600000000"_s);
+    QCOMPARE(tasks[1]->createdAt, (DateTime{1'780'653'600'000'001, false}));
+    QCOMPARE(tasks[0]->id, u"1780653600000002"_s);
+    QTRY_COMPARE(platform.preferences.writes.size(), 2);
+}
+
+void TestTasksProvider::reorder_data() {
+    QTest::addColumn<int>("oldIndex");
+    QTest::addColumn<int>("newIndex");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<bool>("writes");
+    const QStringList unchanged{"A", "B", "C", "D"};
+    QTest::newRow("first to third") << 0 << 2 << QStringList{"B", "C", "A", "D"} << true;
+    QTest::newRow("last to first") << 3 << 0 << QStringList{"D", "A", "B", "C"} << true;
+    QTest::newRow("first to last") << 0 << 3 << QStringList{"B", "C", "D", "A"} << true;
+    QTest::newRow("in place still writes") << 1 << 1 << unchanged << true;
+    QTest::newRow("old index negative") << -1 << 0 << unchanged << false;
+    QTest::newRow("old index past the end") << 4 << 0 << unchanged << false;
+    QTest::newRow("new index past the shortened list") << 0 << 4 << unchanged << false;
+    QTest::newRow("new index negative") << 2 << -1 << unchanged << false;
+}
+
+void TestTasksProvider::reorder() {
+    QFETCH(int, oldIndex);
+    QFETCH(int, newIndex);
+    QFETCH(QStringList, expected);
+    QFETCH(bool, writes);
+    TestPlatform platform;
+    TasksNotifier& store = loadedTasks(platform, {"A", "B", "C", "D"});
+
+    QCoro::waitFor(store.reorder(oldIndex, newIndex));
+
+    QCOMPARE(texts(*store.state()), expected);
+    QCOMPARE(platform.preferences.writes.size(), writes ? 1 : 0);
+    if (writes)
+        QCOMPARE(storedTaskTexts(platform), expected);
+}
+
+void TestTasksProvider::deleteWritesEvenWhenNothingMatched_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("present") << u"2"_s << QStringList{"A", "C"};
+    QTest::newRow("missing") << u"9"_s << QStringList{"A", "B", "C"};
+}
+
+void TestTasksProvider::deleteWritesEvenWhenNothingMatched() {
+    QFETCH(QString, id);
+    QFETCH(QStringList, expected);
+    TestPlatform platform;
+    TasksNotifier& store = loadedTasks(platform, {"A", "B", "C"});
+    const TaskListPtr before = store.state();
+
+    QCoro::waitFor(store.remove(id));
+
+    QVERIFY(store.state() != before);
+    QCOMPARE(texts(*store.state()), expected);
+    QCOMPARE(platform.preferences.writes.size(), 1);
+    QCOMPARE(storedTaskTexts(platform), expected);
+}
+
+void TestTasksProvider::quickChangesEndWithTheLastListStored() {
+    TestPlatform platform;
+    TasksNotifier& store = loadedTasks(platform, {"A", "B"});
+    HistoryNotifier& history = platform.scope.read(historyProvider);
+
+    // All in one turn, as views call them, none waited for.
+    store.add(u"C"_s);
+    store.reorder(2, 0);
+    history.complete(store.state()->at(1));
+    store.remove(store.state()->at(1)->id);
+    store.add(u"D"_s);
+
+    QCOMPARE(texts(*store.state()), (QStringList{"D", "B", "A"}));
+    QTRY_COMPARE(platform.preferences.writes.size(), 5);
+    QCOMPARE(platform.preferences.values.value(u"vantel-tasks"_s), Task::listToJson(*store.state()));
+    QCOMPARE(platform.preferences.values.value(u"vantel-history"_s), HistoryItem::listToJson(*history.state()));
+    QCOMPARE(texts(*history.state()), QStringList{"C"});
+}
+
+void TestTasksProvider::load_data() {
+    QTest::addColumn<std::optional<QString>>("stored");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<bool>("changes");
+    QTest::newRow("nothing stored") << std::optional<QString>() << QStringList() << false;
+    QTest::newRow("empty text") << std::optional<QString>(u""_s) << QStringList() << false;
+    QTest::newRow("empty list") << std::optional<QString>(u"[]"_s) << QStringList() << true;
+    QTest::newRow("two tasks, in order") << std::optional<QString>(storedTasks({"B", "A"})) << QStringList{"B", "A"}
+                                         << true;
+    QTest::newRow("not JSON") << std::optional<QString>(u"tasks: milk"_s) << QStringList() << true;
+    QTest::newRow("an object") << std::optional<QString>(u"{}"_s) << QStringList() << true;
+    QTest::newRow("id as a number")
+        << std::optional<QString>(uR"([{"id":1,"text":"A","createdAt":"2026-06-01T09:00:00.000"}])"_s)
+        << QStringList() << true;
+    QTest::newRow("huge garbage") << std::optional<QString>(QString(2'000'000, u'[')) << QStringList() << true;
+}
+
+void TestTasksProvider::load() {
+    QFETCH(std::optional<QString>, stored);
+    QFETCH(QStringList, expected);
+    QFETCH(bool, changes);
+    TestPlatform platform;
+    if (stored)
+        platform.preferences.values.insert(u"vantel-tasks"_s, *stored);
+    TasksNotifier& store = platform.scope.read(tasksProvider);
+    QSignalSpy spy(&store, &Notifier::stateChanged);
+    LogCapture log;
+
+    QCoro::waitFor(store.load());
+
+    QCOMPARE(texts(*store.state()), expected);
+    QCOMPARE(spy.size(), changes ? 1 : 0);
+    QCOMPARE(store.tasks()->rowCount(), expected.size());
+    // Loading writes nothing and says nothing, whatever it found.
+    QCOMPARE(platform.preferences.methods(), QStringList{"getString"});
+    QCOMPARE(captured, QStringList());
+    if (stored)
+        QCOMPARE(platform.preferences.values.value(u"vantel-tasks"_s), *stored);
+}
+
+void TestTasksProvider::unreadableTextIsCopiedOnceBeforeItIsOverwritten_data() {
+    QTest::addColumn<QString>("key");
+    QTest::newRow("tasks") << u"vantel-tasks"_s;
+    QTest::newRow("history") << u"vantel-history"_s;
+}
+
+void TestTasksProvider::unreadableTextIsCopiedOnceBeforeItIsOverwritten() {
+    QFETCH(QString, key);
+    const QString damaged = uR"([{"id":"1","text":"Pay rent","createdAt":"2026-06-01T09:00:00.000"},{"id":)"_s;
+    TestPlatform platform;
+    platform.preferences.values.insert(key, damaged);
+    TasksNotifier& tasks = platform.scope.read(tasksProvider);
+    HistoryNotifier& history = platform.scope.read(historyProvider);
+    QCoro::waitFor(tasks.load());
+    QCoro::waitFor(history.load());
+    const bool isTasks = key == u"vantel-tasks"_s;
+    const auto change = [&] {
+        if (isTasks)
+            return tasks.add(u"New"_s);
+        return history.complete(task(u"7"_s, u"New"_s));
+    };
+
+    // The first write over the damaged text is preceded by its copy.
+    QCoro::waitFor(change());
+    const QString copyKey = key + u".unreadable"_s;
+    QCOMPARE(platform.preferences.writes.size(), 2);
+    QCOMPARE(platform.preferences.writes[0], copyKey + u"="_s + damaged);
+    QVERIFY(platform.preferences.writes[1].startsWith(key + u"=["_s));
+
+    // Once only: later changes write the list alone.
+    QCoro::waitFor(change());
+    QCOMPARE(platform.preferences.writes.size(), 3);
+    QVERIFY(platform.preferences.writes[2].startsWith(key + u"=["_s));
+    QCOMPARE(platform.preferences.values.value(copyKey), damaged);
+}
+
+void TestTasksProvider::aFailedWriteFailsTheOperationOnly() {
+    TestPlatform platform;
+    platform.preferences.values.insert(u"vantel-tasks"_s, u"not a list"_s);
+    TasksNotifier& store = platform.scope.read(tasksProvider);
+    QCoro::waitFor(store.load());
+    platform.preferences.failWrites = true;
+
+    // Awaited: the write's error is the operation's; the change stays in memory.
+    bool failed = false;
+    auto awaitAdd = [&]() -> QCoro::Task<> {
+        const QString text = u"A"_s;
+        try {
+            co_await store.add(text);
+        } catch (const MethodError&) {
+            failed = true;
+        }
+    };
+    QCoro::waitFor(awaitAdd());
+    QVERIFY(failed);
+    QCOMPARE(texts(*store.state()), QStringList{"A"});
+
+    // Not awaited, as from a view: one line in the debug log, nothing else.
+    {
+        LogCapture log;
+        store.addTask(u"B"_s);
+        QTRY_COMPARE(captured.size(), 1);
+        QVERIFY2(captured[0].startsWith(u"[TasksNotifier.add]"_s), qPrintable(captured[0]));
+    }
+
+    // The damaged text was never copied, so the next write that can copy it does.
+    platform.preferences.failWrites = false;
+    QCoro::waitFor(store.remove(u"nothing"_s));
+    QCOMPARE(platform.preferences.values.value(u"vantel-tasks.unreadable"_s), u"not a list"_s);
+    QCOMPARE(storedTaskTexts(platform), (QStringList{"B", "A"}));
+}
+
+void TestTasksProvider::completePutsTheTaskOnTopOfTheHistory() {
+    TestPlatform platform;
+    HistoryNotifier& history = platform.scope.read(historyProvider);
+    QCoro::waitFor(history.complete(task(u"1"_s, u"A"_s)));
+    QCoro::waitFor(history.complete(task(u"2"_s, u"B"_s)));
+    const TaskPtr done = task(u"3"_s, u"T"_s);
+    platform.nowMicros += 5'000'123;
+
+    QCoro::waitFor(history.complete(done));
+
+    const HistoryItemList& items = *history.state();
+    QCOMPARE(texts(items), (QStringList{"T", "B", "A"}));
+    QCOMPARE(items[0]->id, done->id);
+    QCOMPARE(items[0]->createdAt, done->createdAt);
+    QCOMPARE(items[0]->completedAt, (DateTime{platform.nowMicros, false}));
+    QCOMPARE(platform.preferences.values.value(u"vantel-history"_s), HistoryItem::listToJson(items));
+}
+
+void TestTasksProvider::aHundredCompletionsAreKept() {
+    TestPlatform platform;
+    HistoryNotifier& history = platform.scope.read(historyProvider);
+    for (int i = 0; i < 100; ++i) {
+        history.complete(task(QString::number(i), u"Task %1"_s.arg(i)));
+        platform.nowMicros += 1;
+    }
+    QTRY_COMPARE(platform.preferences.writes.size(), 100);
+
+    const HistoryItemList stored = HistoryItem::listFromJson(platform.preferences.values.value(u"vantel-history"_s));
+    QCOMPARE(stored.size(), 100);
+    QCOMPARE(stored.first()->text, u"Task 99"_s);
+    QCOMPARE(stored.last()->text, u"Task 0"_s);
+    QCOMPARE(history.items()->rowCount(), 100);
+}
+
+void TestTasksProvider::historyDeleteAndClearAllAlwaysWrite() {
+    TestPlatform platform;
+    HistoryNotifier& history = platform.scope.read(historyProvider);
+
+    QCoro::waitFor(history.clearAll());
+    QCOMPARE(platform.preferences.writes, QStringList{"vantel-history=[]"});
+
+    QCoro::waitFor(history.complete(task(u"1"_s, u"A"_s)));
+    const HistoryListPtr before = history.state();
+    QCoro::waitFor(history.remove(u"9"_s));
+    QVERIFY(history.state() != before);
+    QCOMPARE(texts(*history.state()), QStringList{"A"});
+    QCOMPARE(platform.preferences.writes.size(), 3);
+
+    QCoro::waitFor(history.remove(u"1"_s));
+    QCOMPARE(platform.preferences.writes.last(), u"vantel-history=[]"_s);
+}
+
+void TestTasksProvider::historyDatesInAmericanEnglish_data() {
+    QTest::addColumn<QString>("completedAt");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("5 June") << u"2026-06-05T12:00:00.000"_s << u"Jun 5"_s;
+    QTest::newRow("14 December, another year") << u"2031-12-14T08:30:00.000"_s << u"Dec 14"_s;
+    QTest::newRow("local day, not the UTC day") << u"2026-01-01T00:30:00.000"_s << u"Jan 1"_s;
+    QTest::newRow("UTC value keeps its own day") << u"2026-03-31T23:30:00.000Z"_s << u"Mar 31"_s;
+}
+
+void TestTasksProvider::historyDatesInAmericanEnglish() {
+    QFETCH(QString, completedAt);
+    QFETCH(QString, expected);
+    // The tests run in Berlin with the C locale; neither may leak into the date.
+    QCOMPARE(HistoryListModel::dateText(DateTime::parse(completedAt)), expected);
+}
+
+void TestTasksProvider::modelAppliesListsAsSmallChanges_data() {
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<int>("inserted");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<int>("moved");
+    // From ABCD; letters name records, a new letter is a new record.
+    QTest::newRow("new first") << u"EABCD"_s << 1 << 0 << 0;
+    QTest::newRow("one deleted") << u"ACD"_s << 0 << 1 << 0;
+    QTest::newRow("first to third") << u"BCAD"_s << 0 << 0 << 1;
+    QTest::newRow("last to first") << u"DABC"_s << 0 << 0 << 1;
+    QTest::newRow("same order") << u"ABCD"_s << 0 << 0 << 0;
+    QTest::newRow("reversed") << u"DCBA"_s << 0 << 0 << 3;
+    QTest::newRow("all gone") << u""_s << 0 << 4 << 0;
+    QTest::newRow("all new") << u"EF"_s << 2 << 4 << 0;
+}
+
+void TestTasksProvider::modelAppliesListsAsSmallChanges() {
+    QFETCH(QString, next);
+    QFETCH(int, inserted);
+    QFETCH(int, removed);
+    QFETCH(int, moved);
+    QHash<QChar, TaskPtr> records;
+    const auto list = [&records](const QString& letters) {
+        TaskList tasks;
+        for (const QChar letter : letters) {
+            if (!records.contains(letter))
+                records.insert(letter, task(letter, letter));
+            tasks.append(records.value(letter));
+        }
+        return tasks;
+    };
+    TaskListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.show(list(u"ABCD"_s));
+    const QPersistentModelIndex rowOfA = model.index(0);
+    int insertedRows = 0;
+    int removedRows = 0;
+    int moves = 0;
+    connect(&model, &QAbstractItemModel::rowsInserted, this, [&](const QModelIndex&, int first, int last) { insertedRows += last - first + 1; });
+    connect(&model, &QAbstractItemModel::rowsRemoved, this, [&](const QModelIndex&, int first, int last) { removedRows += last - first + 1; });
+    connect(&model, &QAbstractItemModel::rowsMoved, this, [&] { ++moves; });
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+
+    model.show(list(next));
+
+    QStringList shown;
+    for (int row = 0; row < model.rowCount(); ++row)
+        shown.append(model.data(model.index(row), TaskListModel::TaskIdRole).toString());
+    QCOMPARE(shown.join(QString()), next);
+    QCOMPARE(insertedRows, inserted);
+    QCOMPARE(removedRows, removed);
+    QCOMPARE(moves, moved);
+    QCOMPARE(resets.size(), 0);
+    // A row that stays keeps its identity wherever it went: delegates keep their state.
+    if (next.contains(u'A'))
+        QCOMPARE(rowOfA.row(), int(next.indexOf(u'A')));
+    else
+        QVERIFY(!rowOfA.isValid());
+}
+
+void TestTasksProvider::modelFollowsRandomChanges() {
+    QRandomGenerator random(7);
+    TaskListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    TaskList current;
+    int serial = 0;
+    for (int round = 0; round < 300; ++round) {
+        TaskList next;
+        for (const TaskPtr& record : std::as_const(current))
+            if (random.bounded(5) != 0)
+                next.append(record);
+        for (int i = 0, n = random.bounded(4); i < n; ++i)
+            next.insert(random.bounded(int(next.size()) + 1), task(QString::number(++serial), QString()));
+        for (int i = 0, n = random.bounded(3); i < n && next.size() > 1; ++i)
+            next.move(random.bounded(int(next.size())), random.bounded(int(next.size())));
+        model.show(next);
+        current = next;
+
+        QCOMPARE(model.rowCount(), int(current.size()));
+        for (int row = 0; row < model.rowCount(); ++row)
+            QCOMPARE(model.data(model.index(row), TaskListModel::TaskIdRole).toString(), current[row]->id);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestTasksProvider)
+#include "tst_tasks_provider.moc"
