@@ -6,6 +6,7 @@
 #include "tasks_provider.h"
 #include "theme_provider.h"
 #include "timer_provider.h"
+#include "tray_manager.h"
 #include "tray_service.h"
 #include "window_manager.h"
 
@@ -123,7 +124,7 @@ QCoro::Task<> VantelRoot::_positionBelowTray() {
     const WindowManager& window = scope_->read(windowManagerProvider);
     const double dpr = devicePixelRatio();
     try {
-        const std::optional<QRectF> icon = co_await scope_->read(trayService).getBounds(dpr);
+        const std::optional<QRectF> icon = co_await scope_->read(trayManagerProvider).getBounds(dpr);
         if (icon) {
             // Centred under the icon's middle, its top 4 pixels below the icon; not kept on screen.
             co_await window.setPosition({icon->left() + icon->width() / 2 - panelHalfWidth, icon->bottom() + 4}, dpr);

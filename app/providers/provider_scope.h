@@ -33,12 +33,13 @@ public:
 
     template <class T>
     T& read(const Provider<T>& provider) {
-        QObject*& object = objects_[&provider];
-        if (!object) {
-            object = provider.create(*this);
-            object->setParent(this);
-        }
-        return *static_cast<T*>(object);
+        if (QObject* existing = objects_.value(&provider))
+            return *static_cast<T*>(existing);
+        // Stored only once created: creating may read other providers, which grows the table.
+        T* object = provider.create(*this);
+        object->setParent(this);
+        objects_.insert(&provider, object);
+        return *object;
     }
 
     // Uses `instance` (taken over by the scope) instead of creating the provider's object.

@@ -1,29 +1,57 @@
 #pragma once
 
-#include "method_codec.h"
 #include "provider_scope.h"
+#include "tray_manager.h"
 
 #include <QCoro/QCoroTask>
+#include <QList>
+#include <QMetaObject>
 #include <QObject>
-#include <QRectF>
 
 #include <functional>
-#include <optional>
 
-// Placeholder until the tray lands: no tray plug-in answers yet, so init fails like a failing title.
+// The app's status item in the system tray: a generated icon followed by a short title (the
+// timer's time left). A left press toggles the panel, a right press opens "Open Vantel" /
+// "Quit Vantel".
 class TrayService : public QObject {
     Q_OBJECT
 public:
-    QCoro::Task<> init(std::function<void()> onQuit, std::function<QCoro::Task<>()> onToggle) {
-        Q_UNUSED(onQuit);
-        Q_UNUSED(onToggle);
-        throw MethodError(QStringLiteral("channel-error"), QStringLiteral("No system tray plug-in"));
-        co_return;
-    }
-    QCoro::Task<> setTitle(QString) { co_return; }
-    // The tray icon's rectangle in screen coordinates, or nothing.
-    QCoro::Task<std::optional<QRectF>> getBounds(double) { co_return std::nullopt; }
-    void dispose() {}
+    explicit TrayService(TrayManager& tray);
+    ~TrayService() override;
+
+    // Wires the callbacks, then installs the title (fails if that fails), starts the icon without
+    // waiting for it, and installs the menu.
+    QCoro::Task<> init(std::function<void()> onQuit, std::function<QCoro::Task<>()> onToggle);
+    // Keeps `title` even when the tray refuses it; never fails.
+    QCoro::Task<> setTitle(QString title);
+    // Stops listening to tray events; icon, title and menu stay.
+    void dispose();
+
+    const QString& title() const { return title_; }
+
+private:
+    enum class MenuAction { None, Toggle, Quit };
+    struct MenuEntry {
+        TrayMenuItem item;
+        MenuAction action = MenuAction::None;
+    };
+
+    QCoro::Task<> _trySetIcon();
+    QCoro::Task<> _buildContextMenu();
+    static QList<MenuEntry> contextMenu();
+    void registerListener();
+    void onMouseDown();
+    void onRightMouseDown();
+    void onMenuItemClick(int id);
+
+    TrayManager* tray_;
+    std::function<QCoro::Task<>()> onToggle_;
+    std::function<void()> onQuit_;
+    QString title_;
+    // The most recently installed menu, which menu clicks are matched against.
+    QList<MenuEntry> menu_;
+    QList<QMetaObject::Connection> listener_;
 };
 
-inline const Provider<TrayService> trayService{[](ProviderScope&) { return new TrayService(); }};
+inline const Provider<TrayService> trayService{
+    [](ProviderScope& scope) { return new TrayService(scope.read(trayManagerProvider)); }};

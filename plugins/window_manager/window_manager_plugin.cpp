@@ -3,6 +3,7 @@
 #include "plugin_registry.h"
 
 #include <QCborMap>
+#include <QGuiApplication>
 #include <QQuickWindow>
 
 namespace {
@@ -22,17 +23,8 @@ WindowManagerPlugin::WindowManagerPlugin(BinaryMessenger& messenger, QQuickWindo
     channel_.setMethodCallHandler([this](const MethodCall& call, const MethodChannel::Respond& respond) {
         respond(handle(call));
     });
-    connect(window, &QWindow::activeChanged, this, [this] {
-        if (window_->isActive()) {
-            systemMove_ = false;
-            emitEvent(QStringLiteral("focus"));
-            return;
-        }
-        // While the window manager moves the window it holds the keyboard, and the window
-        // loses the focus until the move ends: that is no blur.
-        if (!systemMove_)
-            emitEvent(QStringLiteral("blur"));
-    });
+    connect(window, &QWindow::activeChanged, this, &WindowManagerPlugin::reportFocus);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &WindowManagerPlugin::reportFocus);
     window->installEventFilter(this);
 }
 
@@ -46,6 +38,27 @@ bool WindowManagerPlugin::eventFilter(QObject* watched, QEvent* event) {
             window_->requestActivate();
     }
     return false;
+}
+
+void WindowManagerPlugin::reportFocus() {
+    if (!window_)
+        return;
+    const bool active = window_->isActive();
+    if (active)
+        systemMove_ = false;
+    // While the window manager moves the window it holds the keyboard, and the window
+    // loses the focus until the move ends: that is no blur.
+    if (!active && systemMove_)
+        return;
+    // A popup of this program (the tray's menu) holds the focus only while it is open: the window
+    // has not lost it to another program, and gets it back or loses it when the popup closes.
+    const QWindow* focus = QGuiApplication::focusWindow();
+    if (!active && focus && focus->type() == Qt::Popup)
+        return;
+    if (active == reportedActive_)
+        return;
+    reportedActive_ = active;
+    emitEvent(active ? QStringLiteral("focus") : QStringLiteral("blur"));
 }
 
 void WindowManagerPlugin::emitEvent(const QString& name) {

@@ -23,6 +23,7 @@ protected:
 private:
     MethodResponse handle(const MethodCall& call);
     void emitEvent(const QString& name);
+    void reportFocus();
     void setFlag(Qt::WindowType flag, bool on);
 
     MethodChannel channel_;
@@ -30,4 +31,5 @@ private:
     bool hasShadow_ = true;
     // A window-manager move started by "startDragging" and not yet ended.
     bool systemMove_ = false;
+    bool reportedActive_ = false;
 };

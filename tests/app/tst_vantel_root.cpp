@@ -43,7 +43,13 @@ void TestVantelRoot::placesThePanelUnderTheTrayIcon_data() {
     QTest::addColumn<QList<QPointF>>("expectedMoves");
     QTest::newRow("under the icon") << MethodResponse::success(rect(1000, 0, 30, 24)) << false
                                     << QList<QPointF>{{835, 28}};
+    // Never moved back onto the screen.
+    QTest::newRow("icon at the left edge") << MethodResponse::success(rect(0, 0, 22, 22)) << false
+                                           << QList<QPointF>{{-169, 26}};
     QTest::newRow("no bounds") << MethodResponse::success() << false << QList<QPointF>{{800, 30}};
+    QTest::newRow("answer is no rectangle")
+        << MethodResponse::success(QCborMap{{QStringLiteral("x"), QStringLiteral("left")}}) << false
+        << QList<QPointF>{{800, 30}};
     QTest::newRow("bounds query fails") << MethodResponse::error("E", "no tray") << false << QList<QPointF>{{800, 30}};
     QTest::newRow("first move fails") << MethodResponse::success(rect(1000, 0, 30, 24)) << true
                                       << QList<QPointF>{{835, 28}, {800, 30}};

@@ -1,0 +1,135 @@
+#include "tray_service.h"
+
+#include "tray_icon_generator.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+enum MenuId : int { openId = 1, separatorId = 2, quitId = 3 };
+
+void logIconFailure(const QString& error) {
+    qDebug().noquote() << u"[TrayService] icon generation failed — using title only: "_s + error;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
+        !file.flush())
+        throw std::runtime_error(u"cannot write %1: %2"_s.arg(path, file.errorString()).toStdString());
+}
+} // namespace
+
+TrayService::TrayService(TrayManager& tray)
+    : tray_(&tray)
+    , title_(u"25:00"_s) {}
+
+TrayService::~TrayService() {
+    dispose();
+}
+
+QCoro::Task<> TrayService::init(std::function<void()> onQuit, std::function<QCoro::Task<>()> onToggle) {
+    onToggle_ = std::move(onToggle);
+    onQuit_ = std::move(onQuit);
+    registerListener();
+    // Not guarded: a tray that refuses the title fails the whole installation.
+    const QString title = title_;
+    co_await tray_->setTitle(title);
+    // The icon follows the title and delays nothing.
+    _trySetIcon();
+    co_await _buildContextMenu();
+}
+
+QCoro::Task<> TrayService::setTitle(QString title) {
+    title_ = title;
+    try {
+        co_await tray_->setTitle(title);
+    } catch (const std::exception&) {
+        // The next title tries again; the stored one is already current.
+    }
+}
+
+void TrayService::dispose() {
+    for (const QMetaObject::Connection& connection : std::as_const(listener_))
+        disconnect(connection);
+    listener_.clear();
+}
+
+QCoro::Task<> TrayService::_trySetIcon() {
+    try {
+        const QByteArray png = co_await generateTrayIconPng();
+        // Written anew at every start, so the file always matches this build's drawing.
+        const QString path = QDir::tempPath() + u"/vantel_tray_icon.png"_s;
+        writeFile(path, png);
+        co_await tray_->setIcon(path);
+    } catch (const std::exception& error) {
+        logIconFailure(QString::fromUtf8(error.what()));
+    } catch (...) {
+        logIconFailure(u"unknown error"_s);
+    }
+}
+
+QList<TrayService::MenuEntry> TrayService::contextMenu() {
+    return {
+        {TrayMenuItem{openId, TrayMenuItem::Type::Normal, u"Open Vantel"_s, false}, MenuAction::Toggle},
+        {TrayMenuItem{separatorId, TrayMenuItem::Type::Separator, QString(), false}, MenuAction::None},
+        {TrayMenuItem{quitId, TrayMenuItem::Type::Normal, u"Quit Vantel"_s, false}, MenuAction::Quit},
+    };
+}
+
+QCoro::Task<> TrayService::_buildContextMenu() {
+    const QList<MenuEntry> entries = contextMenu();
+    QList<TrayMenuItem> items;
+    for (const MenuEntry& entry : std::as_const(entries))
+        items.append(entry.item);
+    try {
+        co_await tray_->setContextMenu(items);
+        menu_ = entries;
+    } catch (const std::exception&) {
+        // Silently without a menu: the left press still toggles the panel.
+    }
+}
+
+void TrayService::registerListener() {
+    dispose();
+    listener_ = {
+        connect(tray_, &TrayManager::trayIconMouseDown, this, &TrayService::onMouseDown),
+        connect(tray_, &TrayManager::trayIconRightMouseDown, this, &TrayService::onRightMouseDown),
+        connect(tray_, &TrayManager::trayMenuItemClick, this, &TrayService::onMenuItemClick),
+    };
+}
+
+void TrayService::onMouseDown() {
+    // The panel toggles on the press; the toggle runs on by itself.
+    if (onToggle_)
+        onToggle_();
+}
+
+void TrayService::onRightMouseDown() {
+    tray_->popUpContextMenu();
+}
+
+void TrayService::onMenuItemClick(int id) {
+    for (const MenuEntry& entry : std::as_const(menu_)) {
+        if (entry.item.id != id)
+            continue;
+        switch (entry.action) {
+        case MenuAction::Toggle:
+            if (onToggle_)
+                onToggle_();
+            break;
+        case MenuAction::Quit:
+            if (onQuit_)
+                onQuit_();
+            break;
+        case MenuAction::None:
+            break;
+        }
+        return;
+    }
+}

@@ -1,0 +1,176 @@
+#include "status_notifier_item.h"
+
+#include "dbus_menu.h"
+#include "tray_popup_menu.h"
+
+#include <QCoreApplication>
+#include <QDBusConnectionInterface>
+#include <QDBusError>
+#include <QDBusMessage>
+#include <QDBusServiceWatcher>
+#include <QGuiApplication>
+#include <QScreen>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString itemPath = u"/StatusNotifierItem"_s;
+const QString menuPath = u"/MenuBar"_s;
+const QString watcherPath = u"/StatusNotifierWatcher"_s;
+
+// Hosts report positions in the display's own pixels; the app places windows in logical ones.
+QPoint toLogical(QPoint native) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+    return (QPointF(native) / ratio).toPoint();
+}
+
+// The icon's likely rectangle from a point on it: a point in a panel along the top or bottom of
+// the screen (outside the work area) stands for a square icon the panel's height tall;
+// anywhere else a tiny rectangle around the point.
+QRect iconRectAround(QPoint point) {
+    const QScreen* screen = QGuiApplication::screenAt(point);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect full = screen->geometry();
+        const QRect work = screen->availableGeometry();
+        if (point.y() < work.top() && point.y() >= full.top()) {
+            const int size = work.top() - full.top();
+            return QRect(point.x() - size / 2, full.top(), size, size);
+        }
+        if (point.y() > work.bottom() && point.y() <= full.bottom()) {
+            const int size = full.bottom() - work.bottom();
+            return QRect(point.x() - size / 2, work.bottom() + 1, size, size);
+        }
+    }
+    return QRect(point.x() - 1, point.y() - 1, 2, 2);
+}
+} // namespace
+
+StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, QObject* parent)
+    : TrayBackend(parent)
+    , bus_(std::move(bus))
+    , menu_(new DBusMenu(this))
+    , popupMenu_(new TrayPopupMenu(this))
+    , watcher_(
+          new QDBusServiceWatcher(watcherService, bus_, QDBusServiceWatcher::WatchForRegistration, this)) {
+    registerTrayDBusTypes();
+    new StatusNotifierItemAdaptor(this);
+    connect(menu_, &DBusMenu::clicked, this, &TrayBackend::menuItemClicked);
+    connect(popupMenu_, &TrayPopupMenu::triggered, this, &TrayBackend::menuItemClicked);
+
+    const QString wellKnown = u"org.kde.StatusNotifierItem-%1-1"_s.arg(QCoreApplication::applicationPid());
+    if (bus_.registerService(wellKnown))
+        serviceName_ = wellKnown;
+    else
+        serviceName_ = bus_.baseService();
+    bus_.registerObject(itemPath, this, QDBusConnection::ExportAdaptors);
+    bus_.registerObject(menuPath, menu_, QDBusConnection::ExportAdaptors);
+
+    // A watcher that starts (or restarts) later learns of the item again.
+    connect(watcher_, &QDBusServiceWatcher::serviceRegistered, this,
+            &StatusNotifierItem::registerWithWatcher);
+    registerWithWatcher();
+}
+
+StatusNotifierItem::~StatusNotifierItem() {
+    bus_.unregisterObject(menuPath);
+    bus_.unregisterObject(itemPath);
+    if (serviceName_ != bus_.baseService())
+        bus_.unregisterService(serviceName_);
+}
+
+void StatusNotifierItem::registerWithWatcher() {
+    QDBusMessage call = QDBusMessage::createMethodCall(watcherService, watcherPath, watcherService,
+                                                       u"RegisterStatusNotifierItem"_s);
+    call << serviceName_;
+    call.setAutoStartService(false);
+    // Without a watcher the call fails; the service watcher above tries again when one appears.
+    bus_.asyncCall(call);
+}
+
+void StatusNotifierItem::setTitle(const QString& title) {
+    title_ = title;
+    emit titleChanged();
+}
+
+void StatusNotifierItem::setIcon(const QImage& icon) {
+    iconPixmaps_.clear();
+    if (!icon.isNull())
+        iconPixmaps_.append(toIconPixmap(icon));
+    emit iconChanged();
+}
+
+void StatusNotifierItem::setMenu(const QList<TrayMenuEntry>& entries) {
+    menu_->setEntries(entries);
+    popupMenu_->setEntries(entries);
+}
+
+void StatusNotifierItem::popUpMenu() {
+    // Only a host that draws no menu asks for one (ContextMenu); it opens where that host was pressed.
+    if (lastContextMenu_)
+        popupMenu_->popup(*lastContextMenu_);
+}
+
+std::optional<QRect> StatusNotifierItem::bounds() const {
+    if (!lastActivation_)
+        return std::nullopt;
+    return iconRectAround(*lastActivation_);
+}
+
+void StatusNotifierItem::activate(QPoint position) {
+    lastActivation_ = toLogical(position);
+    emit mouseDown();
+}
+
+void StatusNotifierItem::contextMenu(QPoint position) {
+    lastContextMenu_ = toLogical(position);
+    emit rightMouseDown();
+}
+
+StatusNotifierItemAdaptor::StatusNotifierItemAdaptor(StatusNotifierItem* item)
+    : QDBusAbstractAdaptor(item)
+    , item_(item) {
+    setAutoRelaySignals(false);
+    connect(item, &StatusNotifierItem::titleChanged, this, [this] {
+        emit NewTitle();
+        emit NewToolTip();
+        emit XAyatanaNewLabel(label(), labelGuide());
+    });
+    connect(item, &StatusNotifierItem::iconChanged, this, &StatusNotifierItemAdaptor::NewIcon);
+}
+
+SniToolTip StatusNotifierItemAdaptor::toolTip() const {
+    SniToolTip tip;
+    tip.title = item_->title();
+    return tip;
+}
+
+QDBusObjectPath StatusNotifierItemAdaptor::menu() const {
+    return QDBusObjectPath(menuPath);
+}
+
+void StatusNotifierItemAdaptor::Activate(int x, int y) {
+    item_->activate(QPoint(x, y));
+}
+
+void StatusNotifierItemAdaptor::SecondaryActivate(int, int) {
+    // A middle press does nothing.
+}
+
+void StatusNotifierItemAdaptor::ContextMenu(int x, int y) {
+    item_->contextMenu(QPoint(x, y));
+}
+
+void StatusNotifierItemAdaptor::Scroll(int, const QString& orientation) {
+    if (orientation.compare("vertical"_L1, Qt::CaseInsensitive) != 0 &&
+        orientation.compare("horizontal"_L1, Qt::CaseInsensitive) != 0)
+        item_->sendErrorReply(QDBusError::InvalidArgs,
+                              u"Scroll orientation must be vertical or horizontal"_s);
+    // Scrolling over the item does nothing.
+}
+
+void StatusNotifierItemAdaptor::ProvideXdgActivationToken(const QString&) {
+    // The panel takes the focus itself when it opens.
+}

@@ -1,0 +1,119 @@
+#include "qt_tray_icon.h"
+
+#include "title_icon_engine.h"
+#include "tray_popup_menu.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// The height trays are designed around; the width follows from the title.
+constexpr int slotHeight = 22;
+} // namespace
+
+QtTrayIcon::QtTrayIcon(QObject* parent)
+    : TrayBackend(parent)
+    , menu_(new TrayPopupMenu(this)) {
+    connect(menu_, &TrayPopupMenu::triggered, this, &TrayBackend::menuItemClicked);
+    connect(&tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        switch (reason) {
+        case QSystemTrayIcon::Trigger:
+        // The second press of a quick double press is a press too: it toggles again.
+        case QSystemTrayIcon::DoubleClick:
+            emit mouseDown();
+            break;
+        case QSystemTrayIcon::Context:
+            emit rightMouseDown();
+            break;
+        case QSystemTrayIcon::MiddleClick:
+        case QSystemTrayIcon::Unknown:
+            break;
+        }
+    });
+    // A tray that starts later (or again) gets a new icon window, which has to ask for its width
+    // again. Asking for the tray once makes the X11 integration listen for it.
+    if (QGuiApplication::platformName() == "xcb"_L1) {
+        QSystemTrayIcon::isSystemTrayAvailable();
+        // The native interface is a plain QObject subclass whose header is private to Qt.
+        auto* native = reinterpret_cast<QObject*>(QGuiApplication::platformNativeInterface());
+        connect(native, SIGNAL(systemTrayWindowChanged(QScreen*)), this, SLOT(trayHostChanged()));
+    }
+}
+
+QtTrayIcon::~QtTrayIcon() = default;
+
+void QtTrayIcon::setTitle(const QString& title) {
+    title_ = title;
+    // Tooltips take rich text when it looks like markup; the title is shown as it is.
+    tray_.setToolTip(u"<qt>"_s + title.toHtmlEscaped() + u"</qt>"_s);
+    refresh();
+}
+
+void QtTrayIcon::setIcon(const QImage& icon) {
+    icon_ = icon;
+    refresh();
+}
+
+void QtTrayIcon::setMenu(const QList<TrayMenuEntry>& entries) {
+    menu_->setEntries(entries);
+}
+
+void QtTrayIcon::popUpMenu() {
+    // Asked for right after a right press on the icon: the menu opens at the pointer.
+    menu_->popup(QCursor::pos());
+}
+
+std::optional<QRect> QtTrayIcon::bounds() const {
+    const QRect geometry = tray_.geometry();
+    if (!tray_.isVisible() || geometry.isEmpty())
+        return std::nullopt;
+    return geometry;
+}
+
+void QtTrayIcon::refresh() {
+    if (title_.isEmpty() && icon_.isNull())
+        return;
+    // A new engine per change: it only holds the shared image and the text, nothing is encoded.
+    tray_.setIcon(QIcon(new TitleIconEngine(icon_, title_)));
+    if (!tray_.isVisible())
+        tray_.show();
+    requestSlotSize();
+}
+
+QWidget* QtTrayIcon::iconWindow() const {
+    // Qt's XEmbed icon window: a top-level widget of its own, found by its object name.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows)
+        if (window->objectName() == "QSystemTrayIconSys"_L1)
+            return window;
+    return nullptr;
+}
+
+void QtTrayIcon::requestSlotSize() {
+    QWidget* window = iconWindow();
+    if (!window)
+        return;
+    const QSize wanted = TitleIconEngine::wideSize(title_, !icon_.isNull(), slotHeight);
+    if (wanted == requestedSize_ && window->minimumSize() == wanted)
+        return;
+    requestedSize_ = wanted;
+    // The size hints are what the tray reads; the resize asks trays that follow configure requests.
+    window->setMinimumSize(wanted);
+    window->resize(wanted.width(), qMax(window->height(), wanted.height()));
+}
+
+void QtTrayIcon::trayHostChanged() {
+    // Qt itself docks a new icon window into a tray that appears (or restarts) later; it does so
+    // in its own handler of this signal, after this one, so the size request waits for it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            requestedSize_ = QSize();
+            requestSlotSize();
+        },
+        Qt::QueuedConnection);
+}

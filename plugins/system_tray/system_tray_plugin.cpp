@@ -1,0 +1,142 @@
+#include "system_tray_plugin.h"
+
+#include "plugin_registry.h"
+
+#include <QCborArray>
+#include <QCborMap>
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+MethodResponse badArguments(const QString& message) {
+    return MethodResponse::error(u"bad-arguments"_s, message);
+}
+
+std::optional<TrayMenuEntry> menuEntry(const QCborValue& value) {
+    if (!value.isMap())
+        return std::nullopt;
+    const QCborMap item = value.toMap();
+    const QCborValue id = item.value("id"_L1);
+    const QCborValue type = item.value("type"_L1);
+    const QCborValue label = item.value("label"_L1);
+    const QCborValue disabled = item.value("disabled"_L1);
+    if (!id.isInteger() || id.toInteger() != int(id.toInteger()))
+        return std::nullopt;
+    if (!type.isUndefined() && type != QCborValue(u"normal"_s) && type != QCborValue(u"separator"_s))
+        return std::nullopt;
+    if (!label.isUndefined() && !label.isString())
+        return std::nullopt;
+    if (!disabled.isUndefined() && !disabled.isBool())
+        return std::nullopt;
+    TrayMenuEntry entry;
+    entry.id = int(id.toInteger());
+    entry.separator = type == QCborValue(u"separator"_s);
+    entry.label = entry.separator ? QString() : label.toString();
+    entry.enabled = !entry.separator && !disabled.toBool();
+    return entry;
+}
+} // namespace
+
+void SystemTrayPlugin::registerWith(PluginRegistrar& registrar) {
+    new SystemTrayPlugin(registrar.messenger(), createPlatformTrayBackend(), &registrar);
+}
+
+SystemTrayPlugin::SystemTrayPlugin(BinaryMessenger& messenger, std::unique_ptr<TrayBackend> backend,
+                                   QObject* parent)
+    : QObject(parent)
+    , channel_(messenger, u"tray_manager"_s)
+    , backend_(std::move(backend)) {
+    channel_.setMethodCallHandler(
+        [this](const MethodCall& call, const MethodChannel::Respond& respond) { respond(handle(call)); });
+    connect(backend_.get(), &TrayBackend::mouseDown, this, [this] { emitEvent(u"onTrayIconMouseDown"_s); });
+    connect(backend_.get(), &TrayBackend::mouseUp, this, [this] { emitEvent(u"onTrayIconMouseUp"_s); });
+    connect(backend_.get(), &TrayBackend::rightMouseDown, this,
+            [this] { emitEvent(u"onTrayIconRightMouseDown"_s); });
+    connect(backend_.get(), &TrayBackend::rightMouseUp, this,
+            [this] { emitEvent(u"onTrayIconRightMouseUp"_s); });
+    connect(backend_.get(), &TrayBackend::menuItemClicked, this, [this](int id) {
+        emitEvent(u"onTrayMenuItemClick"_s, QCborMap{{u"id"_s, id}});
+    });
+}
+
+SystemTrayPlugin::~SystemTrayPlugin() = default;
+
+void SystemTrayPlugin::emitEvent(const QString& method, const QCborValue& arguments) {
+    // Fire and forget: the app may not listen yet.
+    channel_.invokeMethod(method, arguments);
+}
+
+MethodResponse SystemTrayPlugin::handle(const MethodCall& call) {
+    const QString& m = call.method;
+    const QCborMap args = call.arguments.toMap();
+    if (m == "setTitle"_L1) {
+        const QCborValue title = args.value("title"_L1);
+        if (!title.isString())
+            return badArguments(u"setTitle needs a text title"_s);
+        if (!hasTitle_ || title_ != title.toString()) {
+            title_ = title.toString();
+            hasTitle_ = true;
+            backend_->setTitle(title_);
+        }
+        return MethodResponse::success();
+    }
+    if (m == "setIcon"_L1)
+        return setIcon(args);
+    if (m == "setContextMenu"_L1)
+        return setContextMenu(args);
+    if (m == "popUpContextMenu"_L1) {
+        backend_->popUpMenu();
+        return MethodResponse::success();
+    }
+    if (m == "getBounds"_L1) {
+        // Qt already answers in logical pixels, whatever the device pixel ratio.
+        const std::optional<QRect> bounds = backend_->bounds();
+        if (!bounds)
+            return MethodResponse::success();
+        return MethodResponse::success(QCborMap{{u"x"_s, bounds->x()},
+                                                {u"y"_s, bounds->y()},
+                                                {u"width"_s, bounds->width()},
+                                                {u"height"_s, bounds->height()}});
+    }
+    return MethodResponse::notImplemented();
+}
+
+MethodResponse SystemTrayPlugin::setIcon(const QCborMap& args) {
+    const QCborValue path = args.value("iconPath"_L1);
+    if (!path.isString() || path.toString().isEmpty())
+        return badArguments(u"setIcon needs an iconPath"_s);
+    QFile file(path.toString());
+    if (!file.open(QIODevice::ReadOnly))
+        return MethodResponse::error(u"icon-unreadable"_s,
+                                     u"Cannot read %1: %2"_s.arg(path.toString(), file.errorString()));
+    const QByteArray bytes = file.readAll();
+    // The same picture again (at every start the file is rewritten) is not sent again.
+    if (!iconBytes_.isNull() && bytes == iconBytes_)
+        return MethodResponse::success();
+    QImage image;
+    if (!image.loadFromData(bytes))
+        return MethodResponse::error(u"bad-icon"_s, u"%1 is not an image"_s.arg(path.toString()));
+    iconBytes_ = bytes;
+    backend_->setIcon(image);
+    return MethodResponse::success();
+}
+
+MethodResponse SystemTrayPlugin::setContextMenu(const QCborMap& args) {
+    const QCborValue items = args.value("menu"_L1).toMap().value("items"_L1);
+    if (!items.isArray())
+        return badArguments(u"setContextMenu needs menu.items"_s);
+    QList<TrayMenuEntry> entries;
+    for (const QCborValue& value : items.toArray()) {
+        const std::optional<TrayMenuEntry> entry = menuEntry(value);
+        if (!entry)
+            return badArguments(u"Each menu item needs an integer id, a type and a text label"_s);
+        entries.append(*entry);
+    }
+    if (!hasMenu_ || entries != menu_) {
+        menu_ = entries;
+        hasMenu_ = true;
+        backend_->setMenu(menu_);
+    }
+    return MethodResponse::success();
+}

@@ -1,0 +1,291 @@
+"""A private X11 desktop for end-to-end tests of the real `vantel` program.
+
+`Desktop` is a context manager that starts, on a display number the X server picks itself,
+Xvfb (1280x800x24), a private D-Bus session bus, openbox and optionally the trayer XEmbed tray,
+all with HOME, XDG folders and TMPDIR in a fresh temporary folder. `launch()` starts vantel there.
+On leaving, everything it started is stopped by PID, newest first, and the folder is removed.
+
+Helpers drive the desktop the way a user does (xdotool) and read it back (xwininfo, xprop,
+import). Python standard library only; the programs come from Debian packages: xvfb, openbox,
+trayer, xdotool, x11-utils, imagemagick, dbus.
+"""
+
+import ctypes
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SCREEN = (1280, 800)
+TRAYER_HEIGHT = 24
+# trayer along the top edge at the right, white, as wide as its icons ask for.
+TRAYER_ARGS = ["--edge", "top", "--align", "right", "--widthtype", "request",
+               "--height", str(TRAYER_HEIGHT), "--transparent", "false", "--tint", "0xffffff",
+               "--SetDockType", "true", "--SetPartialStrut", "true"]
+
+
+_libc = ctypes.CDLL(None, use_errno=True)
+_PR_SET_PDEATHSIG = 1
+
+
+def _die_with_parent():
+    # Runs in each child before exec: if the test itself is killed (a CTest timeout), the
+    # kernel stops what it started too, so no X server or bus outlives it.
+    _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
+class TestFailure(AssertionError):
+    pass
+
+
+def wait_until(condition, timeout=20.0, message="condition", interval=0.05):
+    """Polls `condition` until it returns something truthy, which is returned; fails after `timeout` s."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise TestFailure(f"timed out after {timeout} s waiting for {message}")
+        time.sleep(interval)
+
+
+def wait_equal(get, expected, timeout=20.0, message="value"):
+    """Polls `get()` until it equals `expected`; the failure names the last value seen."""
+    seen = []
+
+    def matches():
+        seen[:] = [get()]
+        return seen[0] == expected
+
+    try:
+        wait_until(matches, timeout, message)
+    except TestFailure:
+        raise TestFailure(f"{message}: expected {expected!r}, last seen {seen[0]!r}") from None
+
+
+def check(condition, message):
+    if not condition:
+        raise TestFailure(message)
+
+
+class Desktop:
+    def __init__(self, tray=True, screenshots=None, name="e2e"):
+        self.tray = tray
+        self.name = name
+        self.screenshots = screenshots or os.environ.get("VANTEL_SCREENSHOTS") or tempfile.gettempdir()
+        self.processes = []  # (label, Popen), in start order
+        self.app = None
+        self.trayer = None
+        self.env = None
+        self.root = None
+
+    # ----- lifecycle -----
+
+    def __enter__(self):
+        try:
+            self._start()
+        except BaseException:
+            self._stop()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self._stop()
+        return False
+
+    def _start(self):
+        self.root = tempfile.mkdtemp(prefix=f"vantel-{self.name}-")
+        env = {k: v for k, v in os.environ.items()
+               if not k.startswith(("DBUS_", "XDG_", "QT_", "WAYLAND_")) and k not in ("DISPLAY", "TMPDIR")}
+        for var, sub in (("HOME", "home"), ("XDG_CONFIG_HOME", "config"), ("XDG_DATA_HOME", "data"),
+                         ("XDG_CACHE_HOME", "cache"), ("XDG_RUNTIME_DIR", "runtime"), ("TMPDIR", "tmp")):
+            path = os.path.join(self.root, sub)
+            os.makedirs(path, mode=0o700)
+            env[var] = path
+        env["LC_ALL"] = "C.UTF-8"
+        env["QT_QPA_PLATFORM"] = "xcb"
+        self.env = env
+
+        # Xvfb chooses a free display itself and writes its number to the pipe.
+        read_end, write_end = os.pipe()
+        self._spawn("Xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                             f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp", "-noreset"],
+                    pass_fds=(write_end,))
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            number = pipe.readline().strip()
+        check(number.isdigit(), "Xvfb did not report its display")
+        env["DISPLAY"] = f":{number}"
+
+        bus = self._spawn("dbus-daemon", ["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                          stdout=subprocess.PIPE)
+        env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
+        check(env["DBUS_SESSION_BUS_ADDRESS"], "dbus-daemon did not report its address")
+
+        self._spawn("openbox", ["openbox"])
+        wait_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run(["xprop", "-root"], check=False),
+                   message="openbox to manage the screen")
+        if self.tray:
+            self.start_trayer()
+
+    def start_trayer(self):
+        self.trayer = self._spawn("trayer", ["trayer"] + TRAYER_ARGS)
+        wait_until(self.tray_window, message="trayer's window")
+
+    def _spawn(self, label, argv, **kwargs):
+        log = open(os.path.join(self.root, f"{label}.log"), "ab")
+        kwargs.setdefault("stdout", log)
+        kwargs.setdefault("stderr", log)
+        kwargs.setdefault("stdin", subprocess.DEVNULL)
+        process = subprocess.Popen(argv, env=self.env, preexec_fn=_die_with_parent, **kwargs)
+        self.processes.append((label, process))
+        return process
+
+    def _stop(self):
+        for label, process in reversed(self.processes):
+            if process.poll() is None:
+                process.send_signal(signal.SIGTERM)
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        self.processes = []
+        if self.root and os.environ.get("VANTEL_E2E_KEEP") != "1":
+            shutil.rmtree(self.root, ignore_errors=True)
+
+    # ----- the program under test -----
+
+    def launch(self, program, extra_env=None):
+        env = dict(self.env)
+        env.update(extra_env or {})
+        self.app_log = os.path.join(self.root, "vantel.log")
+        log = open(self.app_log, "ab")
+        self.app = subprocess.Popen([program], env=env, stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                                    preexec_fn=_die_with_parent)
+        self.processes.append(("vantel", self.app))
+        return self.app
+
+    def app_output(self):
+        with open(self.app_log, encoding="utf-8", errors="replace") as log:
+            return log.read()
+
+    def wait_for_exit(self, timeout=20.0):
+        try:
+            return self.app.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise TestFailure(f"vantel still runs {timeout} s later")
+
+    # ----- reading the screen -----
+
+    def run(self, argv, check=True):
+        result = subprocess.run(argv, env=self.env, capture_output=True, text=True, timeout=30)
+        if check and result.returncode != 0:
+            raise TestFailure(f"{' '.join(argv)} failed: {result.stderr.strip()}")
+        return result.stdout
+
+    def search(self, name=None, classname=None, onlyvisible=False):
+        """Window ids (ints) matching a window name or WM_CLASS class/instance (regular expressions)."""
+        argv = ["xdotool", "search"]
+        if onlyvisible:
+            argv.append("--onlyvisible")
+        if name is not None:
+            argv += ["--name", name]
+        elif classname is not None:
+            argv += ["--class", classname]
+        out = self.run(argv, check=False)
+        return [int(line) for line in out.split()]
+
+    def tray_window(self):
+        ids = self.search(name="^panel$", onlyvisible=True)
+        return ids[0] if ids else None
+
+    def tree(self):
+        """Every window as (id, name, x, y, width, height), absolute positions."""
+        out = self.run(["xwininfo", "-root", "-tree"])
+        windows = []
+        for match in re.finditer(
+                r"^\s*(0x[0-9a-f]+) (\(has no name\)|\".*?\")?.*?(\d+)x(\d+)\+(-?\d+)\+(-?\d+)\s+\+(-?\d+)\+(-?\d+)\s*$",
+                out, re.M):
+            wid, name, w, h, _, _, x, y = match.groups()
+            windows.append((int(wid, 16), (name or "").strip('"'), int(x), int(y), int(w), int(h)))
+        return windows
+
+    def info(self, wid):
+        """xwininfo of one window as a dict: x, y (absolute), width, height, viewable."""
+        out = self.run(["xwininfo", "-id", str(wid)], check=False)
+        values = {}
+        for key, label in (("x", "Absolute upper-left X"), ("y", "Absolute upper-left Y"),
+                           ("width", "Width"), ("height", "Height")):
+            match = re.search(rf"{label}:\s+(-?\d+)", out)
+            if not match:
+                return None
+            values[key] = int(match.group(1))
+        values["viewable"] = "Map State: IsViewable" in out
+        return values
+
+    def prop(self, wid, name):
+        return self.run(["xprop", "-id", str(wid), name], check=False).strip()
+
+    def net_wm_state(self, wid):
+        return self.prop(wid, "_NET_WM_STATE")
+
+    def screenshot(self, filename, crop=None, scale=None):
+        """Saves the screen (or the (x, y, width, height) part of it, optionally enlarged by
+        `scale` with square pixels) as a PNG in the screenshots folder; returns its path."""
+        os.makedirs(self.screenshots, exist_ok=True)
+        path = os.path.join(self.screenshots, filename)
+        argv = ["import", "-window", "root"]
+        if crop:
+            x, y, w, h = crop
+            argv += ["-crop", f"{w}x{h}+{x}+{y}", "+repage"]
+        if scale:
+            argv += ["-filter", "point", "-resize", f"{scale * 100}%"]
+        self.run(argv + [path])
+        return path
+
+    def pixels(self, x, y, width=1, height=1):
+        """The colours of a screen rectangle, row by row, as (r, g, b) tuples, 0-255."""
+        out = self.run(["import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", "-depth", "8", "txt:-"])
+        return [tuple(int(v) for v in match.groups())
+                for match in re.finditer(r"^\d+,\d+: \((\d+),(\d+),(\d+)", out, re.M)]
+
+    def pixel(self, x, y):
+        return self.pixels(x, y)[0]
+
+    # ----- acting as the user -----
+
+    def click(self, x, y, button=1):
+        # No --sync: it waits for a motion that never comes when the pointer is already there.
+        # The server handles the move before the click either way (one client, in order).
+        self.run(["xdotool", "mousemove", str(x), str(y), "click", str(button)])
+
+    def key(self, *keys):
+        self.run(["xdotool", "key", "--clearmodifiers"] + list(keys))
+
+
+def program_from_argv():
+    if len(sys.argv) < 2 or not os.access(sys.argv[1], os.X_OK):
+        print(f"usage: {sys.argv[0]} <path to vantel>", file=sys.stderr)
+        sys.exit(2)
+    return sys.argv[1]
+
+
+def run_tests(tests):
+    """Runs each (name, function) in order, prints one line per test, exits non-zero on a failure."""
+    failed = 0
+    for name, function in tests:
+        started = time.monotonic()
+        try:
+            function()
+            print(f"PASS {name} ({time.monotonic() - started:.1f} s)", flush=True)
+        except Exception as error:  # noqa: BLE001 - every failure is reported the same way
+            failed += 1
+            print(f"FAIL {name}: {error}", flush=True)
+    print(f"{len(tests) - failed} passed, {failed} failed", flush=True)
+    sys.exit(1 if failed else 0)

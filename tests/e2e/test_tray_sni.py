@@ -1,0 +1,159 @@
+#!/usr/bin/env python3
+"""The real vantel on a desktop that runs a StatusNotifierWatcher (sni_host, a small watcher and
+host built for this test): the item registers with its title as label, presses reported over
+D-Bus drop the panel below the pressed point, malformed calls are refused, and "Quit Vantel"
+chosen through dbusmenu ends the program with status 0. A watcher that starts after the program
+gets the item too, in place of the XEmbed icon."""
+
+import os
+import queue
+import subprocess
+import sys
+import threading
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from harness import TRAYER_HEIGHT, Desktop, TestFailure, check, run_tests, wait_equal, wait_until  # noqa: E402
+
+if len(sys.argv) < 3:
+    print(f"usage: {sys.argv[0]} <path to vantel> <path to sni_host>", file=sys.stderr)
+    sys.exit(2)
+PROGRAM, SNI_HOST = sys.argv[1], sys.argv[2]
+PANEL_SIZE = (360, 750)
+
+
+class SniHost:
+    """sni_host on the desktop's bus: one command line in, one answer line out."""
+
+    def __init__(self, desktop):
+        self.process = desktop._spawn("sni_host", [SNI_HOST], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        self.lines = queue.Queue()
+        threading.Thread(target=self._read, daemon=True).start()
+        check(self._next() == "ready", "sni_host did not start")
+
+    def _read(self):
+        for line in self.process.stdout:
+            self.lines.put(line.decode().rstrip("\n"))
+
+    def _next(self, timeout=20):
+        try:
+            return self.lines.get(timeout=timeout)
+        except queue.Empty:
+            raise TestFailure("sni_host did not answer") from None
+
+    def ask(self, command):
+        self.process.stdin.write((command + "\n").encode())
+        self.process.stdin.flush()
+        return self._next()
+
+    def items(self):
+        return self.ask("items").split()[1:]
+
+    def get(self, name):
+        return self.ask(f"get {name}").partition(" ")[2]
+
+    def menu(self):
+        return dict(entry.split("=", 1) for entry in self.ask("menu").partition(" ")[2].split("|"))
+
+
+def vantel_windows(d):
+    return [(wid, info) for wid in d.search(classname="^vantel$") if (info := d.info(wid))]
+
+
+def panel_position(d):
+    """The panel's top-left corner while it shows, else None."""
+    for _, info in vantel_windows(d):
+        if (info["width"], info["height"]) == PANEL_SIZE and info["viewable"]:
+            return info["x"], info["y"]
+    return None
+
+
+def popup_menu(d):
+    for _, info in vantel_windows(d):
+        if info["viewable"] and (info["width"], info["height"]) != PANEL_SIZE and info["height"] > TRAYER_HEIGHT:
+            return info
+    return None
+
+
+def xembed_icon(d):
+    for _, info in vantel_windows(d):
+        if info["viewable"] and info["y"] < TRAYER_HEIGHT and info["height"] <= TRAYER_HEIGHT:
+            return info
+    return None
+
+
+def entry_id(host, label):
+    ids = [item for item, text in host.menu().items() if text == label]
+    check(len(ids) == 1, f"no single {label!r} in {host.menu()}")
+    return ids[0]
+
+
+def test_item_registers_opens_the_panel_and_quits():
+    # trayer stands in for the desktop's top bar: it reserves the top 24 pixels (a strut).
+    with Desktop(tray=True, name="sni") as d:
+        host = SniHost(d)
+        d.launch(PROGRAM)
+        wait_until(host.items, message="the item to register with the watcher")
+        wait_equal(lambda: host.get("XAyatanaLabel"), "25:00", message="the label")
+        check(host.get("XAyatanaLabelGuide") == "00:00", host.get("XAyatanaLabelGuide"))
+        check(host.get("ToolTip") == "25:00", host.get("ToolTip"))
+        for name, value in (("Id", "vantel"), ("Category", "ApplicationStatus"), ("Status", "Active"),
+                            ("ItemIsMenu", "false")):
+            check(host.get(name) == value, f"{name} is {host.get(name)!r}")
+        # The 22 x 22 ball as big-endian ARGB: the pixel at (11, 16) is opaque red.
+        icon = wait_until(lambda: (v := host.get("IconPixmap")) != "none" and v, message="the icon")
+        size, length, argb = icon.split()
+        check(size == "22x22" and length == str(22 * 22 * 4), icon)
+        a, r, g, b = (int(argb[i:i + 2], 16) for i in range(0, 8, 2))
+        check(a == 255 and r > 180 and g < 110 and b < 110, f"pixel (11, 16) is {argb}")
+        check(list(host.menu().values()) == ["Open Vantel", "-", "Quit Vantel"], host.menu())
+        check(xembed_icon(d) is None, "an XEmbed icon shows next to the StatusNotifierItem")
+
+        # A malformed call is refused and changes nothing.
+        check(host.ask("activate-text").startswith("error org.freedesktop.DBus.Error"), "Activate with texts")
+        check(host.ask("click 99").startswith("error "), "a click on no menu entry")
+        check(panel_position(d) is None and d.app.poll() is None, "a malformed call changed something")
+
+        # A press in the top bar: the panel opens under the pressed point, 4 pixels below the bar.
+        check(host.ask("activate 700 10") == "ok", "Activate")
+        wait_equal(lambda: panel_position(d), (700 - 180, TRAYER_HEIGHT + 4), message="the panel below the bar")
+        d.screenshot("sni_panel_open.png")
+        check(host.ask("activate 700 10") == "ok", "Activate")
+        wait_equal(lambda: panel_position(d), None, message="the second press to hide the panel")
+        # A press anywhere else: a small rectangle around the point.
+        check(host.ask("activate 400 300") == "ok", "Activate")
+        wait_equal(lambda: panel_position(d), (400 - 180, 300 + 1 + 4), message="the panel under the point")
+        check(host.ask(f"click {entry_id(host, 'Open Vantel')}") == "ok", "Open Vantel")
+        wait_equal(lambda: panel_position(d), None, message='"Open Vantel" to hide the shown panel')
+
+        # A host that draws no menu asks the item to: it opens at the pressed point.
+        check(host.ask("contextmenu 900 10") == "ok", "ContextMenu")
+        menu = wait_until(lambda: popup_menu(d), message="the item's own menu")
+        check(abs(menu["x"] - 900) < 200 and menu["y"] <= 40, f"menu at {menu}")
+        d.key("Escape")
+        wait_equal(lambda: popup_menu(d), None, message="Escape to close the menu")
+
+        check(host.ask(f"click {entry_id(host, 'Quit Vantel')}") in ("ok", "error org.freedesktop.DBus.Error.NoReply"),
+              "Quit Vantel")
+        status = d.wait_for_exit()
+        check(status == 0, f'"Quit Vantel" ended vantel with status {status}')
+        check("[TrayService]" not in d.app_output(), d.app_output())
+
+
+def test_watcher_started_later_gets_the_item():
+    with Desktop(tray=True, name="sni-late") as d:
+        d.launch(PROGRAM)
+        wait_until(lambda: xembed_icon(d), message="the XEmbed icon while no watcher runs")
+        host = SniHost(d)
+        wait_until(host.items, message="the item to register with the late watcher")
+        wait_equal(lambda: host.get("XAyatanaLabel"), "25:00", message="the label")
+        check(list(host.menu().values()) == ["Open Vantel", "-", "Quit Vantel"], host.menu())
+        wait_equal(lambda: xembed_icon(d), None, message="the XEmbed icon to go")
+        host.ask(f"click {entry_id(host, 'Quit Vantel')}")
+        check(d.wait_for_exit() == 0, "vantel did not quit with status 0")
+
+
+if __name__ == "__main__":
+    run_tests([
+        ("item registers, opens the panel and quits", test_item_registers_opens_the_panel_and_quits),
+        ("watcher started later gets the item", test_watcher_started_later_gets_the_item),
+    ])

@@ -1,0 +1,169 @@
+#!/usr/bin/env python3
+"""The real vantel in an XEmbed tray (trayer on openbox, no StatusNotifierWatcher on the bus):
+the item docks with its title readable beside the icon, left presses drop the panel below it and
+hide it again, the right press opens the menu, and "Quit Vantel" ends the program with status 0."""
+
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from harness import TRAYER_HEIGHT, Desktop, check, program_from_argv, run_tests, wait_equal, wait_until  # noqa: E402
+
+PROGRAM = program_from_argv()
+PANEL_SIZE = (360, 750)
+
+
+def vantel_windows(d, visible):
+    windows = []
+    for wid in d.search(classname="^vantel$", onlyvisible=visible):
+        info = d.info(wid)
+        if info:
+            windows.append((wid, info))
+    return windows
+
+
+def tray_icon(d):
+    """The docked icon: vantel's window inside trayer's row along the top edge."""
+    for _, info in vantel_windows(d, visible=True):
+        if info["y"] < TRAYER_HEIGHT and info["height"] <= TRAYER_HEIGHT:
+            return info
+    return None
+
+
+def panel(d):
+    for wid, info in vantel_windows(d, visible=False):
+        if (info["width"], info["height"]) == PANEL_SIZE:
+            return wid, info
+    return None
+
+
+def panel_shown(d):
+    found = panel(d)
+    return found is not None and d.info(found[0])["viewable"]
+
+
+def open_menu(d):
+    """vantel's visible popup menu: neither the icon nor the panel."""
+    for _, info in vantel_windows(d, visible=True):
+        if info["y"] >= TRAYER_HEIGHT and (info["width"], info["height"]) != PANEL_SIZE:
+            return info
+    return None
+
+
+def press_icon(d, icon, button=1):
+    d.click(icon["x"] + icon["width"] // 2, icon["y"] + icon["height"] // 2, button)
+
+
+def choose(d, menu, entry):
+    """Clicks an entry of the three-row menu: "Open Vantel", a separator, "Quit Vantel"."""
+    row = {"Open Vantel": 0.22, "Quit Vantel": 0.8}[entry]
+    d.click(menu["x"] + menu["width"] // 2, menu["y"] + int(menu["height"] * row))
+
+
+def start(d):
+    d.launch(PROGRAM)
+    return wait_for_wide_icon(d, "vantel's icon in trayer, with room for its title")
+
+
+def wait_for_wide_icon(d, message):
+    def wide_icon():
+        icon = tray_icon(d)
+        return icon if icon and icon["width"] >= 2 * icon["height"] else None
+
+    return wait_until(wide_icon, message=message)
+
+
+def expected_panel_position(icon):
+    # Centred under the icon's middle, its top 4 pixels below the icon.
+    return math.floor(icon["x"] + icon["width"] / 2 - PANEL_SIZE[0] / 2 + 0.5), icon["y"] + icon["height"] + 4
+
+
+def test_item_docks_with_its_title_beside_the_icon():
+    with Desktop(name="xembed-dock") as d:
+        icon = start(d)
+        # trayer gives the icon the width it asks for: the 22-pixel ball and the title beside it.
+        check(icon["width"] >= 2.5 * icon["height"], f"icon window is {icon['width']}x{icon['height']}")
+        r, g, b = d.pixel(icon["x"] + 11, icon["y"] + 15)
+        check(r > 150 and g < 120 and b < 120, f"no red ball at the icon's left: {(r, g, b)}")
+        title_area = d.pixels(icon["x"] + 26, icon["y"] + 2, icon["width"] - 28, icon["height"] - 4)
+        light = sum(1 for p in title_area if min(p) > 200)
+        dark = sum(1 for p in title_area if max(p) < 60)
+        check(light >= 25 and dark >= len(title_area) // 3,
+              f"no light title on a dark ground beside the ball ({light} light, {dark} dark pixels)")
+        d.screenshot("xembed_tray_title.png", crop=(icon["x"] - 20, 0, icon["width"] + 20, TRAYER_HEIGHT), scale=6)
+        d.screenshot("xembed_desktop.png")
+        check(not panel_shown(d), "the panel shows before any click")
+        check("[TrayService]" not in d.app_output(), d.app_output())
+
+
+def test_left_presses_toggle_the_panel_below_the_icon():
+    with Desktop(name="xembed-toggle") as d:
+        icon = start(d)
+        press_icon(d, icon)
+        wait_until(lambda: panel_shown(d), message="the panel to show")
+        wid, _ = panel(d)
+        expected = expected_panel_position(icon)
+        wait_equal(lambda: (d.info(wid)["x"], d.info(wid)["y"]), expected, message="the panel's top-left corner")
+        # No taskbar entry: a utility window, or one that says to skip the taskbar.
+        kind = d.prop(wid, "_NET_WM_WINDOW_TYPE") + d.net_wm_state(wid)
+        check("_NET_WM_WINDOW_TYPE_UTILITY" in kind or "_NET_WM_STATE_SKIP_TASKBAR" in kind, kind)
+        motif = [int(v, 16) for v in d.prop(wid, "_MOTIF_WM_HINTS").split("=")[-1].split(",")]
+        check(motif[0] & 2 and motif[2] == 0, f"the panel has a frame: {motif}")
+        hints = d.prop(wid, "WM_NORMAL_HINTS")
+        check("minimum size: 360 by 750" in hints and "maximum size: 360 by 750" in hints, hints)
+        d.screenshot("xembed_panel_open.png")
+
+        press_icon(d, icon)
+        wait_until(lambda: not panel_shown(d), message="the second press to hide the panel")
+        press_icon(d, icon)
+        wait_until(lambda: panel_shown(d), message="the third press to show the panel again")
+        d.click(200, 500)
+        wait_until(lambda: not panel_shown(d), message="a press outside to hide the panel")
+
+
+def test_right_press_menu_toggles_and_quits():
+    with Desktop(name="xembed-menu") as d:
+        icon = start(d)
+        press_icon(d, icon, button=3)
+        menu = wait_until(lambda: open_menu(d), message="the menu")
+        check(not panel_shown(d), "the right press toggled the panel")
+        d.screenshot("xembed_tray_menu.png", crop=(menu["x"] - 120, 0, menu["width"] + 120 + 20, menu["y"] + menu["height"] + 10),
+                     scale=3)
+        choose(d, menu, "Open Vantel")
+        wait_until(lambda: panel_shown(d), message='"Open Vantel" to show the panel')
+
+        # With the panel shown the menu opens over it, and "Open Vantel" hides the panel.
+        press_icon(d, icon, button=3)
+        menu = wait_until(lambda: open_menu(d), message="the menu over the shown panel")
+        check(panel_shown(d), "opening the menu hid the panel")
+        choose(d, menu, "Open Vantel")
+        wait_until(lambda: not panel_shown(d), message='"Open Vantel" to hide the shown panel')
+
+        press_icon(d, icon, button=3)
+        menu = wait_until(lambda: open_menu(d), message="the menu")
+        choose(d, menu, "Quit Vantel")
+        status = d.wait_for_exit()
+        check(status == 0, f'"Quit Vantel" ended vantel with status {status}')
+
+
+def test_tray_started_after_the_program_gets_the_item():
+    with Desktop(tray=False, name="xembed-late") as d:
+        d.launch(PROGRAM)
+        # With no tray at all the program starts (its X11 connection's window appears), shows nothing
+        # and waits.
+        wait_until(lambda: d.search(name="^Qt Selection Owner for vantel$"), message="vantel on the display")
+        check(d.app.poll() is None and not panel_shown(d) and not tray_icon(d), "vantel did not wait for a tray")
+        d.start_trayer()
+        icon = wait_for_wide_icon(d, "the icon, with room for its title, in the late tray")
+        press_icon(d, icon)
+        wait_until(lambda: panel_shown(d), message="the panel to show from the late tray")
+
+
+if __name__ == "__main__":
+    run_tests([
+        ("item docks with its title beside the icon", test_item_docks_with_its_title_beside_the_icon),
+        ("left presses toggle the panel below the icon", test_left_presses_toggle_the_panel_below_the_icon),
+        ("right press menu toggles and quits", test_right_press_menu_toggles_and_quits),
+        ("tray started after the program gets the item", test_tray_started_after_the_program_gets_the_item),
+    ])

@@ -1,0 +1,290 @@
+#include "dbus_types.h"
+#include "status_notifier_item.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <csignal>
+#include <sys/prctl.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString itemInterface = u"org.kde.StatusNotifierItem"_s;
+const QString menuInterface = u"com.canonical.dbusmenu"_s;
+
+// The desktop's side: a StatusNotifierWatcher that records registrations.
+class FakeWatcher : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
+public:
+    QStringList registered;
+public slots:
+    void RegisterStatusNotifierItem(const QString& service) { registered.append(service); }
+};
+
+// Records the signals the item sends on the bus.
+class SignalRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QDBusMessage> messages;
+    QStringList names() const {
+        QStringList result;
+        for (const QDBusMessage& m : messages)
+            result.append(m.member());
+        return result;
+    }
+public slots:
+    void record(const QDBusMessage& message) { messages.append(message); }
+};
+} // namespace
+
+class TestStatusNotifierItem : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void registersWithEveryWatcher();
+    void titleChangesCarryNoPicture();
+    void activationGivesPressesAndBounds();
+    void malformedCallsGetAnErrorAndChangeNothing_data();
+    void malformedCallsGetAnErrorAndChangeNothing();
+    void menuClicks_data();
+    void menuClicks();
+
+private:
+    QDBusMessage callItem(const QString& path, const QString& interface, const QString& method,
+                          const QVariantList& arguments = {});
+    QVariant property(const QString& name);
+
+    QProcess bus_;
+    QString address_;
+    std::unique_ptr<StatusNotifierItem> item_;
+    std::unique_ptr<FakeWatcher> watcher_;
+};
+
+void TestStatusNotifierItem::initTestCase() {
+    // A private session bus: the test never touches the user's.
+    // Ends with the test, even when the test crashes.
+    bus_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    bus_.start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--print-address=1"_s});
+    QVERIFY2(bus_.waitForStarted(), "dbus-daemon is needed (Debian package dbus)");
+    QTRY_VERIFY(bus_.canReadLine());
+    address_ = QString::fromUtf8(bus_.readLine()).trimmed();
+    QVERIFY(QDBusConnection::connectToBus(address_, u"item"_s).isConnected());
+    QVERIFY(QDBusConnection::connectToBus(address_, u"desktop"_s).isConnected());
+    registerTrayDBusTypes();
+}
+
+void TestStatusNotifierItem::cleanupTestCase() {
+    QDBusConnection::disconnectFromBus(u"item"_s);
+    QDBusConnection::disconnectFromBus(u"desktop"_s);
+    bus_.terminate();
+    bus_.waitForFinished();
+}
+
+void TestStatusNotifierItem::init() {
+    QDBusConnection desktop(u"desktop"_s);
+    watcher_ = std::make_unique<FakeWatcher>();
+    QVERIFY(
+        desktop.registerObject(u"/StatusNotifierWatcher"_s, watcher_.get(), QDBusConnection::ExportAllSlots));
+    QVERIFY(desktop.registerService(StatusNotifierItem::watcherService));
+    item_ = std::make_unique<StatusNotifierItem>(QDBusConnection(u"item"_s));
+}
+
+void TestStatusNotifierItem::cleanup() {
+    item_.reset();
+    QDBusConnection desktop(u"desktop"_s);
+    desktop.unregisterService(StatusNotifierItem::watcherService);
+    desktop.unregisterObject(u"/StatusNotifierWatcher"_s);
+    watcher_.reset();
+}
+
+QDBusMessage TestStatusNotifierItem::callItem(const QString& path, const QString& interface,
+                                              const QString& method, const QVariantList& arguments) {
+    QDBusMessage call = QDBusMessage::createMethodCall(item_->serviceName(), path, interface, method);
+    call.setArguments(arguments);
+    // The item answers on this thread's event loop, which a plain blocking call would stall.
+    return QDBusConnection(u"desktop"_s).call(call, QDBus::BlockWithGui);
+}
+
+QVariant TestStatusNotifierItem::property(const QString& name) {
+    const QDBusMessage reply = callItem(u"/StatusNotifierItem"_s, u"org.freedesktop.DBus.Properties"_s,
+                                        u"Get"_s, {itemInterface, name});
+    return reply.arguments().value(0).value<QDBusVariant>().variant();
+}
+
+void TestStatusNotifierItem::registersWithEveryWatcher() {
+    QTRY_COMPARE(watcher_->registered, QStringList{item_->serviceName()});
+    QVERIFY(item_->serviceName().startsWith(u"org.kde.StatusNotifierItem-"_s));
+    // The desktop's panel restarts: its new watcher learns of the item too.
+    QDBusConnection desktop(u"desktop"_s);
+    QVERIFY(desktop.unregisterService(StatusNotifierItem::watcherService));
+    QVERIFY(desktop.registerService(StatusNotifierItem::watcherService));
+    QTRY_COMPARE(watcher_->registered.size(), 2);
+}
+
+void TestStatusNotifierItem::titleChangesCarryNoPicture() {
+    SignalRecorder recorder;
+    QVERIFY(QDBusConnection(u"desktop"_s)
+                .connect(item_->serviceName(), u"/StatusNotifierItem"_s, itemInterface, QString(), &recorder,
+                         SLOT(record(QDBusMessage))));
+    item_->setTitle(u"24:59"_s);
+    QTRY_VERIFY(recorder.names().contains(u"XAyatanaNewLabel"_s));
+    QCoreApplication::processEvents();
+    QStringList names = recorder.names();
+    names.sort();
+    QCOMPARE(names, (QStringList{u"NewTitle"_s, u"NewToolTip"_s, u"XAyatanaNewLabel"_s}));
+    const QDBusMessage label = recorder.messages.at(recorder.names().indexOf(u"XAyatanaNewLabel"_s));
+    QCOMPARE(label.arguments(), (QVariantList{u"24:59"_s, u"00:00"_s}));
+    QCOMPARE(property(u"XAyatanaLabel"_s).toString(), u"24:59"_s);
+    QCOMPARE(property(u"XAyatanaLabelGuide"_s).toString(), u"00:00"_s);
+    QCOMPARE(property(u"Title"_s).toString(), u"24:59"_s);
+    const SniToolTip tip = qdbus_cast<SniToolTip>(property(u"ToolTip"_s).value<QDBusArgument>());
+    QCOMPARE(tip.title, u"24:59"_s);
+    QVERIFY(tip.iconPixmaps.isEmpty());
+    QCOMPARE(property(u"Id"_s).toString(), u"vantel"_s);
+    QCOMPARE(property(u"Category"_s).toString(), u"ApplicationStatus"_s);
+    QCOMPARE(property(u"Status"_s).toString(), u"Active"_s);
+    QCOMPARE(property(u"ItemIsMenu"_s).toBool(), false);
+    QCOMPARE(property(u"Menu"_s).value<QDBusObjectPath>().path(), u"/MenuBar"_s);
+
+    // The picture goes out once, as big-endian ARGB.
+    recorder.messages.clear();
+    QImage icon(3, 2, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    icon.setPixel(0, 0, qRgba(0x11, 0x22, 0x33, 0x80));
+    item_->setIcon(icon);
+    QTRY_COMPARE(recorder.names(), QStringList{u"NewIcon"_s});
+    const auto pixmaps = qdbus_cast<SniIconPixmapList>(property(u"IconPixmap"_s).value<QDBusArgument>());
+    QCOMPARE(pixmaps.size(), 1);
+    QCOMPARE(pixmaps[0].width, 3);
+    QCOMPARE(pixmaps[0].height, 2);
+    QCOMPARE(pixmaps[0].bytes.size(), 3 * 2 * 4);
+    QCOMPARE(pixmaps[0].bytes.left(4), QByteArray("\x80\x11\x22\x33", 4));
+}
+
+void TestStatusNotifierItem::activationGivesPressesAndBounds() {
+    QSignalSpy presses(item_.get(), &TrayBackend::mouseDown);
+    QSignalSpy rightPresses(item_.get(), &TrayBackend::rightMouseDown);
+    QVERIFY(!item_->bounds());
+
+    QCOMPARE(callItem(u"/StatusNotifierItem"_s, itemInterface, u"Activate"_s, {500, 300}).type(),
+             QDBusMessage::ReplyMessage);
+    QCOMPARE(presses.size(), 1);
+    // A tiny rectangle around the pressed point: the panel opens centred under it.
+    QCOMPARE(item_->bounds(), std::optional<QRect>(QRect(499, 299, 2, 2)));
+
+    QCOMPARE(callItem(u"/StatusNotifierItem"_s, itemInterface, u"ContextMenu"_s, {40, 50}).type(),
+             QDBusMessage::ReplyMessage);
+    QCOMPARE(rightPresses.size(), 1);
+    QCOMPARE(presses.size(), 1);
+    QCOMPARE(item_->bounds(), std::optional<QRect>(QRect(499, 299, 2, 2)));
+}
+
+void TestStatusNotifierItem::malformedCallsGetAnErrorAndChangeNothing_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("interface");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QVariantList>("arguments");
+    const QString item = u"/StatusNotifierItem"_s, menu = u"/MenuBar"_s;
+    QTest::newRow("Activate with texts")
+        << item << itemInterface << u"Activate"_s << QVariantList{u"a"_s, u"b"_s};
+    QTest::newRow("Activate without position") << item << itemInterface << u"Activate"_s << QVariantList{};
+    QTest::newRow("Scroll sideways") << item << itemInterface << u"Scroll"_s
+                                     << QVariantList{3, u"diagonal"_s};
+    QTest::newRow("no such method") << item << itemInterface << u"Quit"_s << QVariantList{};
+    QTest::newRow("Title written") << item << u"org.freedesktop.DBus.Properties"_s << u"Set"_s
+                                   << QVariantList{itemInterface, u"Title"_s,
+                                                   QVariant::fromValue(QDBusVariant(u"x"_s))};
+    QTest::newRow("click on no item")
+        << menu << menuInterface << u"Event"_s
+        << QVariantList{99, u"clicked"_s, QVariant::fromValue(QDBusVariant(0)), 0u};
+    QTest::newRow("click with a text id")
+        << menu << menuInterface << u"Event"_s
+        << QVariantList{u"1"_s, u"clicked"_s, QVariant::fromValue(QDBusVariant(0)), 0u};
+    QTest::newRow("layout of no item")
+        << menu << menuInterface << u"GetLayout"_s << QVariantList{99, -1, QStringList()};
+    QTest::newRow("showing no item") << menu << menuInterface << u"AboutToShow"_s << QVariantList{99};
+}
+
+void TestStatusNotifierItem::malformedCallsGetAnErrorAndChangeNothing() {
+    QFETCH(QString, path);
+    QFETCH(QString, interface);
+    QFETCH(QString, method);
+    QFETCH(QVariantList, arguments);
+    item_->setTitle(u"25:00"_s);
+    item_->setMenu({{1, false, u"Open Vantel"_s, true}, {3, false, u"Quit Vantel"_s, true}});
+    QSignalSpy presses(item_.get(), &TrayBackend::mouseDown);
+    QSignalSpy clicks(item_.get(), &TrayBackend::menuItemClicked);
+
+    const QDBusMessage reply = callItem(path, interface, method, arguments);
+    QCOMPARE(reply.type(), QDBusMessage::ErrorMessage);
+    QCoreApplication::processEvents();
+    QCOMPARE(presses.size(), 0);
+    QCOMPARE(clicks.size(), 0);
+    QVERIFY(!item_->bounds());
+    QCOMPARE(property(u"Title"_s).toString(), u"25:00"_s);
+}
+
+void TestStatusNotifierItem::menuClicks_data() {
+    QTest::addColumn<int>("itemId");
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<int>("appId");
+    // Menu items are numbered by position (1..n); a click reports the app's own id.
+    QTest::newRow("Open Vantel") << 1 << u"clicked"_s << 7;
+    QTest::newRow("Quit Vantel") << 4 << u"clicked"_s << 9;
+    QTest::newRow("separator") << 2 << u"clicked"_s << -1;
+    QTest::newRow("disabled entry") << 3 << u"clicked"_s << -1;
+    QTest::newRow("hovering") << 1 << u"hovered"_s << -1;
+    QTest::newRow("the root") << 0 << u"clicked"_s << -1;
+}
+
+void TestStatusNotifierItem::menuClicks() {
+    QFETCH(int, itemId);
+    QFETCH(QString, event);
+    QFETCH(int, appId);
+    SignalRecorder recorder;
+    QVERIFY(QDBusConnection(u"desktop"_s)
+                .connect(item_->serviceName(), u"/MenuBar"_s, menuInterface, u"LayoutUpdated"_s, &recorder,
+                         SLOT(record(QDBusMessage))));
+    item_->setMenu({{7, false, u"Open Vantel"_s, true},
+                    {8, true, QString(), false},
+                    {5, false, u"Later"_s, false},
+                    {9, false, u"Quit Vantel"_s, true}});
+    QTRY_COMPARE(recorder.names(), QStringList{u"LayoutUpdated"_s});
+
+    const QDBusMessage layoutReply =
+        callItem(u"/MenuBar"_s, menuInterface, u"GetLayout"_s, {0, -1, QStringList()});
+    QCOMPARE(layoutReply.type(), QDBusMessage::ReplyMessage);
+    QCOMPARE(layoutReply.arguments().value(0).toUInt(), recorder.messages[0].arguments().value(0).toUInt());
+    const auto layout =
+        qdbus_cast<DBusMenuLayoutItem>(layoutReply.arguments().value(1).value<QDBusArgument>());
+    QStringList shown;
+    for (const DBusMenuLayoutItem& child : layout.children)
+        shown.append(u"%1:%2:%3:%4"_s.arg(child.id).arg(
+            child.properties.value(u"type"_s, u"standard"_s).toString(),
+            child.properties.value(u"label"_s).toString(),
+            child.properties.value(u"enabled"_s, true).toBool() ? u"on"_s : u"off"_s));
+    QCOMPARE(shown, (QStringList{u"1:standard:Open Vantel:on"_s, u"2:separator::on"_s,
+                                 u"3:standard:Later:off"_s, u"4:standard:Quit Vantel:on"_s}));
+
+    QSignalSpy clicks(item_.get(), &TrayBackend::menuItemClicked);
+    const QDBusMessage reply = callItem(u"/MenuBar"_s, menuInterface, u"Event"_s,
+                                        {itemId, event, QVariant::fromValue(QDBusVariant(0)), 0u});
+    QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+    QCOMPARE(clicks.size(), appId < 0 ? 0 : 1);
+    if (appId >= 0)
+        QCOMPARE(clicks.first().first().toInt(), appId);
+}
+
+QTEST_MAIN(TestStatusNotifierItem)
+#include "tst_status_notifier_item.moc"
