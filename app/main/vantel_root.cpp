@@ -89,14 +89,8 @@ QCoro::Task<> VantelRoot::_init() {
     co_await scope_->read(historyProvider).load();
     co_await scope_->read(quotesProvider).load();
 
+    _wireAlarm();
     TimerNotifier& timer = scope_->read(timerProvider);
-    AudioService& audio = scope_->read(audioService);
-    timer.onAlarm = [&audio](bool on) {
-        if (on)
-            audio.start();
-        else
-            audio.stop();
-    };
     TrayService& tray = scope_->read(trayService);
     timer.onTrayTitle = [&tray](const QString& title) { tray.setTitle(title); };
 
@@ -112,6 +106,16 @@ QCoro::Task<> VantelRoot::_init() {
     };
     co_await tray.init(onQuit, onToggle);
     co_await scope_->read(windowManagerProvider).hide();
+}
+
+void VantelRoot::_wireAlarm() {
+    AudioService& audio = scope_->read(audioService);
+    scope_->read(timerProvider).onAlarm = [&audio](bool on) {
+        if (on)
+            audio.start();
+        else
+            audio.stop();
+    };
 }
 
 QCoro::Task<> VantelRoot::_togglePanel() {

@@ -28,6 +28,8 @@ public:
     Q_INVOKABLE void hidePanel();
 
     QCoro::Task<> _init();
+    // The timer's alarm rings and silences the bell (neither waited for).
+    void _wireAlarm();
     QCoro::Task<> _togglePanel();
     QCoro::Task<> _showPanel();
     QCoro::Task<> _positionBelowTray();

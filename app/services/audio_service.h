@@ -1,16 +1,30 @@
 #pragma once
 
+#include "method_channel.h"
 #include "provider_scope.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
 
-// Placeholder until the bell lands.
+// The app's side of the alarm bell: asks the host to ring and to silence it over the audio
+// channel, and remembers what it asked for so a request is never sent twice.
 class AudioService : public QObject {
     Q_OBJECT
 public:
-    QCoro::Task<> start() { co_return; }
-    QCoro::Task<> stop() { co_return; }
+    explicit AudioService(BinaryMessenger& messenger, QObject* parent = nullptr);
+
+    // Whether the bell has been asked for: set before "startBell" is sent, cleared when
+    // "stopBell" is sent or the start failed. The host never reports the bell's state.
+    bool playing() const { return playing_; }
+
+    // Both complete when the host has answered, or at once when nothing is sent. Failures are
+    // logged, never thrown; nothing is retried.
+    QCoro::Task<> start();
+    QCoro::Task<> stop();
+
+private:
+    MethodChannel channel_;
+    bool playing_ = false;
 };
 
-inline const Provider<AudioService> audioService{[](ProviderScope&) { return new AudioService(); }};
+extern const Provider<AudioService> audioService;

@@ -1,0 +1,186 @@
+#include "audio_service.h"
+#include "test_platform.h"
+#include "timer_provider.h"
+#include "vantel_root.h"
+
+#include <QTest>
+
+namespace {
+QStringList captured;
+void capture(QtMsgType, const QMessageLogContext&, const QString& message) { captured.append(message); }
+
+// Collects the debug log for the life of the object.
+struct LogCapture {
+    QtMessageHandler previous;
+    LogCapture() {
+        captured.clear();
+        previous = qInstallMessageHandler(capture);
+    }
+    ~LogCapture() { qInstallMessageHandler(previous); }
+};
+
+// Tickers that fire only when the test says so; the latest one's callback is kept.
+struct ManualTickers {
+    class Handle : public Ticker {
+    public:
+        void cancel() override {}
+    };
+    std::function<void()> fire;
+    TickerFactory factory() {
+        return [this](std::chrono::milliseconds, std::function<void()> onFire) -> std::unique_ptr<Ticker> {
+            fire = std::move(onFire);
+            return std::make_unique<Handle>();
+        };
+    }
+};
+
+// Every bell request goes out with a null arguments value.
+bool allArgumentsNull(const RecordingChannel& channel) {
+    for (const MethodCall& call : channel.calls)
+        if (!call.arguments.isNull())
+            return false;
+    return true;
+}
+} // namespace
+
+class TestAudioService : public QObject {
+    Q_OBJECT
+private slots:
+    void playingFollowsWhatWasAskedFor_data();
+    void playingFollowsWhatWasAskedFor();
+    void requestsWhileACallIsUnderway();
+    void noHandlerOnTheHostSide();
+    void openingThePanelDuringTheAlarmStopsTheBellOnce();
+};
+
+void TestAudioService::playingFollowsWhatWasAskedFor_data() {
+    QTest::addColumn<bool>("playingBefore");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<MethodResponse>("answer");
+    QTest::addColumn<bool>("playingAfter");
+    QTest::addColumn<QStringList>("sent");
+    QTest::addColumn<QString>("logged"); // the log line's start; empty: nothing logged
+
+    const MethodResponse ok = MethodResponse::success();
+    const MethodResponse refused = MethodResponse::error("E_AUDIO", "no output");
+    const MethodResponse missing = MethodResponse::notImplemented();
+    QTest::newRow("start when idle") << false << "start" << ok << true << QStringList{"startBell"} << "";
+    QTest::newRow("start when playing") << true << "start" << ok << true << QStringList{} << "";
+    QTest::newRow("stop when playing") << true << "stop" << ok << false << QStringList{"stopBell"} << "";
+    QTest::newRow("stop when idle") << false << "stop" << ok << false << QStringList{} << "";
+    QTest::newRow("start answered with an error")
+        << false << "start" << refused << false << QStringList{"startBell"} << "[AudioService] startBell error: ";
+    QTest::newRow("start not implemented")
+        << false << "start" << missing << false << QStringList{"startBell"} << "[AudioService] startBell error: ";
+    QTest::newRow("stop answered with an error")
+        << true << "stop" << refused << false << QStringList{"stopBell"} << "[AudioService] stopBell error: ";
+}
+
+void TestAudioService::playingFollowsWhatWasAskedFor() {
+    QFETCH(bool, playingBefore);
+    QFETCH(QString, operation);
+    QFETCH(MethodResponse, answer);
+    QFETCH(bool, playingAfter);
+    QFETCH(QStringList, sent);
+    QFETCH(QString, logged);
+
+    TestPlatform platform;
+    AudioService& audio = platform.scope.read(audioService);
+    if (playingBefore)
+        QCoro::waitFor(audio.start());
+    QCOMPARE(audio.playing(), playingBefore);
+    platform.audio.clear();
+
+    platform.audio.setResponse(operation == "start" ? "startBell" : "stopBell", answer);
+    LogCapture log;
+    QCoro::waitFor(operation == "start" ? audio.start() : audio.stop());
+
+    QCOMPARE(audio.playing(), playingAfter);
+    QCOMPARE(platform.audio.methods(), sent);
+    QVERIFY(allArgumentsNull(platform.audio));
+    if (logged.isEmpty()) {
+        QCOMPARE(captured, QStringList());
+    } else {
+        QCOMPARE(captured.size(), 1);
+        QVERIFY2(captured.first().startsWith(logged), qPrintable(captured.first()));
+        // The error's own words follow the tag.
+        QVERIFY2(captured.first().size() > logged.size(), qPrintable(captured.first()));
+    }
+}
+
+void TestAudioService::requestsWhileACallIsUnderway() {
+    TestPlatform platform;
+    AudioService& audio = platform.scope.read(audioService);
+    platform.audio.setResponse("startBell", MethodResponse::error("E_AUDIO", "no output"));
+    LogCapture log;
+
+    // Nothing is answered before the event loop turns: both follow-ups see the first start.
+    QCoro::Task<> first = audio.start();
+    QCoro::Task<> second = audio.start();
+    QVERIFY(audio.playing());
+    QCoro::Task<> stop = audio.stop();
+    QVERIFY(!audio.playing());
+
+    QCoro::waitFor(std::move(first));
+    QCoro::waitFor(std::move(second));
+    QCoro::waitFor(std::move(stop));
+    QCOMPARE(platform.audio.methods(), (QStringList{"startBell", "stopBell"}));
+    // The failed start leaves the bell not asked for, which it already was.
+    QVERIFY(!audio.playing());
+    QCOMPARE(captured.size(), 1);
+}
+
+void TestAudioService::noHandlerOnTheHostSide() {
+    TestPlatform platform;
+    MethodChannel(platform.connection.host(), "com.vantel/audio").setMethodCallHandler({});
+    AudioService& audio = platform.scope.read(audioService);
+    LogCapture log;
+
+    QCoro::waitFor(audio.start());
+    QVERIFY(!audio.playing());
+    QCOMPARE(captured.size(), 1);
+    QVERIFY2(captured.first().startsWith("[AudioService] startBell error: "), qPrintable(captured.first()));
+
+    // A listener from here on: the following stop must not send anything.
+    RecordingChannel probe(platform.connection.host(), "com.vantel/audio");
+    QCoro::waitFor(audio.stop());
+    QCOMPARE(probe.methods(), QStringList());
+    QCOMPARE(captured.size(), 1);
+}
+
+void TestAudioService::openingThePanelDuringTheAlarmStopsTheBellOnce() {
+    TestPlatform platform;
+    ManualTickers tickers;
+    platform.scope.override(timerProvider,
+                            new TimerNotifier([&platform] { return platform.nowMicros; }, tickers.factory()));
+    TimerNotifier& timer = platform.scope.read(timerProvider);
+    VantelRoot root(platform.scope);
+    root._wireAlarm();
+
+    // A focus countdown slept through: the next tick ends it and rings.
+    timer.start();
+    platform.nowMicros += 1500LL * 1000 * 1000;
+    tickers.fire();
+    QVERIFY(timer.alarmVisible());
+    QTRY_COMPARE(platform.audio.methods(), QStringList{"startBell"});
+
+    QStringList bellWhenShown;
+    platform.windowManager.responder = [&](const MethodCall& call) {
+        if (call.method == QLatin1String("show"))
+            bellWhenShown = platform.audio.methods();
+        return MethodResponse::success();
+    };
+    QCoro::waitFor(root._showPanel());
+
+    // The alarm's own stop and the root's second stop: one request, before the window shows.
+    const QStringList rungAndStopped{"startBell", "stopBell"};
+    QCOMPARE(platform.audio.methods(), rungAndStopped);
+    QCOMPARE(bellWhenShown, rungAndStopped);
+    QVERIFY(!platform.scope.read(audioService).playing());
+    QVERIFY(!timer.alarmVisible());
+    QCOMPARE(timer.phase(), TimerPhase::done);
+    QCOMPARE(timer.displayTime(), QStringLiteral("00:00"));
+}
+
+QTEST_GUILESS_MAIN(TestAudioService)
+#include "tst_audio_service.moc"
