@@ -19,7 +19,7 @@ run_packages=(
 )
 test_packages=(
     qml6-module-qttest libbenchmark-dev
-    xvfb openbox trayer xdotool x11-utils imagemagick
+    xvfb openbox trayer xdotool x11-utils imagemagick wmctrl
     dbus dbus-x11 python3 python3-dbus at-spi2-core python3-pyatspi
     libfaketime pulseaudio pulseaudio-utils
     desktop-file-utils appstream

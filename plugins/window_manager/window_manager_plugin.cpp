@@ -26,6 +26,8 @@ WindowManagerPlugin::WindowManagerPlugin(BinaryMessenger& messenger, QQuickWindo
     });
     connect(window, &QWindow::activeChanged, this, &WindowManagerPlugin::reportFocus);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &WindowManagerPlugin::reportFocus);
+    // A window closed by the window manager goes without losing the focus first.
+    connect(window, &QWindow::visibleChanged, this, &WindowManagerPlugin::reportFocus);
     window->installEventFilter(this);
 }
 
@@ -44,7 +46,7 @@ bool WindowManagerPlugin::eventFilter(QObject* watched, QEvent* event) {
 void WindowManagerPlugin::reportFocus() {
     if (!window_)
         return;
-    const bool active = window_->isActive();
+    const bool active = window_->isVisible() && window_->isActive();
     if (active)
         systemMove_ = false;
     // While the window manager moves the window it holds the keyboard, and the window

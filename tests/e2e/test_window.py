@@ -4,6 +4,7 @@ a taskbar entry, not resizable, and closing it does not end the program."""
 
 import os
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import (PANEL_SIZE, Desktop, check, panel, panel_shown, press_icon, program_from_argv,  # noqa: E402
@@ -14,7 +15,9 @@ PROGRAM = program_from_argv()
 
 def open_panel(d):
     d.launch(PROGRAM)
-    icon = wait_until(lambda: tray_icon(d), message="vantel's item in the tray")
+    # The item is wide once start-up has given it its title.
+    icon = wait_until(lambda: (lambda i: i if i and i["width"] >= 2 * i["height"] else None)(tray_icon(d)),
+                      message="vantel's item in the tray with its title")
     check(not panel_shown(d), "the panel shows before the first click on the tray item")
     press_icon(d, icon)
     wait_until(lambda: panel_shown(d), message="the panel after a click on the tray item")
@@ -28,8 +31,8 @@ def test_the_panel_window():
         check((info["width"], info["height"]) == PANEL_SIZE, f"panel is {info['width']} x {info['height']}")
         check("_NET_WM_STATE_SKIP_TASKBAR" in d.net_wm_state(wid), f"taskbar entry: {d.net_wm_state(wid)}")
         # Undecorated: Motif hints with no decorations; fixed size: equal minimum and maximum.
-        motif = d.prop(wid, "_MOTIF_WM_HINTS")
-        check("0x2, 0x0, 0x0" in motif or "0x3, 0x0, 0x0" in motif, f"decorations: {motif}")
+        motif = d.prop(wid, "_MOTIF_WM_HINTS").split("=")[-1].split(",")
+        check(len(motif) >= 3 and int(motif[0], 16) & 0x2 and int(motif[2], 16) == 0, f"decorations: {motif}")
         hints = d.prop(wid, "WM_NORMAL_HINTS")
         check("program specified minimum size: 360 by 750" in hints
               and "program specified maximum size: 360 by 750" in hints, f"size hints: {hints}")
@@ -45,10 +48,13 @@ def test_the_panel_window():
 def test_closing_the_window_keeps_the_program():
     with Desktop(name="close") as d:
         wid = open_panel(d)
-        d.run(["xdotool", "windowclose", str(wid)], check=False)
-        d.run(["wmctrl", "-i", "-c", hex(wid)], check=False)
+        # As the window manager's close button does: _NET_CLOSE_WINDOW.
+        d.run(["wmctrl", "-i", "-c", hex(wid)])
         wait_until(lambda: not panel_shown(d), message="the window to close")
         check(d.app.poll() is None, "vantel ended when its window was closed")
+        # The closed window lost the focus, so the panel counts as hidden: one press shows it.
+        time.sleep(1.0)
+        check(d.app.poll() is None, "vantel ended after its window was closed")
         press_icon(d, tray_icon(d))
         wait_until(lambda: panel_shown(d), message="the panel again after closing it")
 
