@@ -8,39 +8,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import TRAYER_HEIGHT, Desktop, check, program_from_argv, run_tests, wait_equal, wait_until  # noqa: E402
+from harness import (PANEL_SIZE, TRAYER_HEIGHT, Desktop, check, panel, panel_shown, press_icon,  # noqa: E402
+                     program_from_argv, run_tests, tray_icon, vantel_windows, wait_equal, wait_until)
 
 PROGRAM = program_from_argv()
-PANEL_SIZE = (360, 750)
-
-
-def vantel_windows(d, visible):
-    windows = []
-    for wid in d.search(classname="^vantel$", onlyvisible=visible):
-        info = d.info(wid)
-        if info:
-            windows.append((wid, info))
-    return windows
-
-
-def tray_icon(d):
-    """The docked icon: vantel's window inside trayer's row along the top edge."""
-    for _, info in vantel_windows(d, visible=True):
-        if info["y"] < TRAYER_HEIGHT and info["height"] <= TRAYER_HEIGHT:
-            return info
-    return None
-
-
-def panel(d):
-    for wid, info in vantel_windows(d, visible=False):
-        if (info["width"], info["height"]) == PANEL_SIZE:
-            return wid, info
-    return None
-
-
-def panel_shown(d):
-    found = panel(d)
-    return found is not None and d.info(found[0])["viewable"]
 
 
 def open_menu(d):
@@ -49,10 +20,6 @@ def open_menu(d):
         if info["y"] >= TRAYER_HEIGHT and (info["width"], info["height"]) != PANEL_SIZE:
             return info
     return None
-
-
-def press_icon(d, icon, button=1):
-    d.click(icon["x"] + icon["width"] // 2, icon["y"] + icon["height"] // 2, button)
 
 
 def choose(d, menu, entry):
