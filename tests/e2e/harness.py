@@ -12,12 +12,14 @@ trayer, xdotool, x11-utils, imagemagick, dbus.
 
 import ctypes
 import os
+import queue
 import re
 import shutil
 import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 SCREEN = (1280, 800)
@@ -303,6 +305,45 @@ def panel_shown(d):
 
 def press_icon(d, icon, button=1):
     d.click(icon["x"] + icon["width"] // 2, icon["y"] + icon["height"] // 2, button)
+
+
+class SniHost:
+    """sni_host (a StatusNotifierItem watcher and host built for the tests) on the desktop's bus:
+    one command line in, one answer line out."""
+
+    def __init__(self, desktop, program):
+        self.process = desktop._spawn("sni_host", [program], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        self.lines = queue.Queue()
+        threading.Thread(target=self._read, daemon=True).start()
+        check(self._next() == "ready", "sni_host did not start")
+
+    def _read(self):
+        for line in self.process.stdout:
+            self.lines.put(line.decode().rstrip("\n"))
+
+    def _next(self, timeout=20):
+        try:
+            return self.lines.get(timeout=timeout)
+        except queue.Empty:
+            raise TestFailure("sni_host did not answer") from None
+
+    def ask(self, command):
+        self.process.stdin.write((command + "\n").encode())
+        self.process.stdin.flush()
+        return self._next()
+
+    def items(self):
+        return self.ask("items").split()[1:]
+
+    def get(self, name):
+        return self.ask(f"get {name}").partition(" ")[2]
+
+    def title(self):
+        """The tray title: the item's label beside its icon."""
+        return self.get("XAyatanaLabel")
+
+    def menu(self):
+        return dict(entry.split("=", 1) for entry in self.ask("menu").partition(" ")[2].split("|"))
 
 
 def program_from_argv():

@@ -14,7 +14,6 @@ usage: test_alarm_sound.py <vantel> <sni_host> [<python3 with pyatspi>]
 """
 
 import os
-import queue
 import subprocess
 import sys
 import threading
@@ -25,7 +24,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "host"))
 from analyse_bell_recording import LOUD, OFF_PITCH, PARTIALS, RATE, amplitude  # noqa: E402
-from harness import Desktop, TestFailure, check, run_tests, wait_until  # noqa: E402
+from harness import SniHost, Desktop, TestFailure, check, run_tests, wait_until  # noqa: E402
 
 if len(sys.argv) < 3:
     print(f"usage: {sys.argv[0]} <path to vantel> <path to sni_host> [<python3 with pyatspi>]", file=sys.stderr)
@@ -37,35 +36,6 @@ FAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
 PANEL_SIZE = (360, 750)
 ENGINE_ERROR = "[VantelAudio] engine start error: "
 STRIKE_INTERVAL_S = 3.5
-
-
-class SniHost:
-    """sni_host on the desktop's bus: one command line in, one answer line out."""
-
-    def __init__(self, desktop):
-        self.process = desktop._spawn("sni_host", [SNI_HOST], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
-        self.lines = queue.Queue()
-        threading.Thread(target=self._read, daemon=True).start()
-        check(self._next() == "ready", "sni_host did not start")
-
-    def _read(self):
-        for line in self.process.stdout:
-            self.lines.put(line.decode().rstrip("\n"))
-
-    def _next(self, timeout=20):
-        try:
-            return self.lines.get(timeout=timeout)
-        except queue.Empty:
-            raise TestFailure("sni_host did not answer") from None
-
-    def ask(self, command):
-        self.process.stdin.write((command + "\n").encode())
-        self.process.stdin.flush()
-        return self._next()
-
-    def title(self):
-        """The tray title: the item's label beside its icon."""
-        return self.ask("get XAyatanaLabel").partition(" ")[2]
 
 
 class SoundServer:
@@ -151,7 +121,7 @@ class Alarm:
     def __init__(self, desktop, pulse_server):
         self.d = desktop
         desktop._spawn("at-spi-bus-launcher", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-        self.sni = SniHost(desktop)
+        self.sni = SniHost(desktop, SNI_HOST)
         self.clock = Clock(desktop)
         client_conf = os.path.join(desktop.root, "pulse-client.conf")
         with open(client_conf, "w") as f:

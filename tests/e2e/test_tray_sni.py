@@ -6,53 +6,17 @@ chosen through dbusmenu ends the program with status 0. A watcher that starts af
 gets the item too, in place of the XEmbed icon."""
 
 import os
-import queue
 import subprocess
 import sys
-import threading
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import TRAYER_HEIGHT, Desktop, TestFailure, check, run_tests, wait_equal, wait_until  # noqa: E402
+from harness import SniHost, TRAYER_HEIGHT, Desktop, check, run_tests, wait_equal, wait_until  # noqa: E402
 
 if len(sys.argv) < 3:
     print(f"usage: {sys.argv[0]} <path to vantel> <path to sni_host>", file=sys.stderr)
     sys.exit(2)
 PROGRAM, SNI_HOST = sys.argv[1], sys.argv[2]
 PANEL_SIZE = (360, 750)
-
-
-class SniHost:
-    """sni_host on the desktop's bus: one command line in, one answer line out."""
-
-    def __init__(self, desktop):
-        self.process = desktop._spawn("sni_host", [SNI_HOST], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
-        self.lines = queue.Queue()
-        threading.Thread(target=self._read, daemon=True).start()
-        check(self._next() == "ready", "sni_host did not start")
-
-    def _read(self):
-        for line in self.process.stdout:
-            self.lines.put(line.decode().rstrip("\n"))
-
-    def _next(self, timeout=20):
-        try:
-            return self.lines.get(timeout=timeout)
-        except queue.Empty:
-            raise TestFailure("sni_host did not answer") from None
-
-    def ask(self, command):
-        self.process.stdin.write((command + "\n").encode())
-        self.process.stdin.flush()
-        return self._next()
-
-    def items(self):
-        return self.ask("items").split()[1:]
-
-    def get(self, name):
-        return self.ask(f"get {name}").partition(" ")[2]
-
-    def menu(self):
-        return dict(entry.split("=", 1) for entry in self.ask("menu").partition(" ")[2].split("|"))
 
 
 def vantel_windows(d):
@@ -90,7 +54,7 @@ def entry_id(host, label):
 def test_item_registers_opens_the_panel_and_quits():
     # trayer stands in for the desktop's top bar: it reserves the top 24 pixels (a strut).
     with Desktop(tray=True, name="sni") as d:
-        host = SniHost(d)
+        host = SniHost(d, SNI_HOST)
         d.launch(PROGRAM)
         wait_until(host.items, message="the item to register with the watcher")
         wait_equal(lambda: host.get("XAyatanaLabel"), "25:00", message="the label")
@@ -143,7 +107,7 @@ def test_watcher_started_later_gets_the_item():
     with Desktop(tray=True, name="sni-late") as d:
         d.launch(PROGRAM)
         wait_until(lambda: xembed_icon(d), message="the XEmbed icon while no watcher runs")
-        host = SniHost(d)
+        host = SniHost(d, SNI_HOST)
         wait_until(host.items, message="the item to register with the late watcher")
         wait_equal(lambda: host.get("XAyatanaLabel"), "25:00", message="the label")
         check(list(host.menu().values()) == ["Open Vantel", "-", "Quit Vantel"], host.menu())
