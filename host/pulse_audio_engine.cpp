@@ -69,16 +69,8 @@ bool PulseAudioEngine::start(const std::vector<float>& monoSamples, int sampleRa
             error = lastError();
             return false;
         }
-        switch (waitUntil(&PulseAudioEngine::contextSettled)) {
-        case Wait::Ready:
-            break;
-        case Wait::Failed:
-            error = lastError();
+        if (!awaitReady(&PulseAudioEngine::contextSettled, error))
             return false;
-        case Wait::TimedOut:
-            error = QStringLiteral("timed out waiting for the sound server");
-            return false;
-        }
 
         stream_ = pa_stream_new(context_, "Alarm bell", &format, nullptr);
         if (!stream_) {
@@ -99,16 +91,8 @@ bool PulseAudioEngine::start(const std::vector<float>& monoSamples, int sampleRa
             error = lastError();
             return false;
         }
-        switch (waitUntil(&PulseAudioEngine::streamSettled)) {
-        case Wait::Ready:
-            break;
-        case Wait::Failed:
-            error = lastError();
+        if (!awaitReady(&PulseAudioEngine::streamSettled, error))
             return false;
-        case Wait::TimedOut:
-            error = QStringLiteral("timed out waiting for the sound server");
-            return false;
-        }
 
         pa_threaded_mainloop_get_api(mainloop_)->time_free(deadline_);
         deadline_ = nullptr;
@@ -168,6 +152,21 @@ void PulseAudioEngine::stop()
     mainloop_ = nullptr;
     samples_.clear();
     bytesWritten_ = 0;
+}
+
+bool PulseAudioEngine::awaitReady(Settle (PulseAudioEngine::*state)() const, QString& error)
+{
+    switch (waitUntil(state)) {
+    case Wait::Ready:
+        return true;
+    case Wait::Failed:
+        error = lastError();
+        return false;
+    case Wait::TimedOut:
+        error = QStringLiteral("timed out waiting for the sound server");
+        return false;
+    }
+    return false;
 }
 
 PulseAudioEngine::Wait PulseAudioEngine::waitUntil(Settle (PulseAudioEngine::*state)() const)

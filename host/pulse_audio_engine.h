@@ -36,6 +36,8 @@ private:
 
     // Call with the mainloop locked.
     Wait waitUntil(Settle (PulseAudioEngine::*state)() const);
+    // Waits as waitUntil does; on failure or time-out sets `error` (caller holds the loop lock).
+    bool awaitReady(Settle (PulseAudioEngine::*state)() const, QString& error);
     Settle contextSettled() const;
     Settle streamSettled() const;
     QString lastError() const;
