@@ -7,7 +7,7 @@ purpose="${1:-test}"
 
 build_packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qcoro-qt6-dev
+    qt6-base-dev qt6-declarative-dev qt6-declarative-private-dev qt6-declarative-dev-tools qcoro-qt6-dev
     nlohmann-json3-dev libpulse-dev libxcb1-dev
 )
 run_packages=(

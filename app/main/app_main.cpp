@@ -1,5 +1,6 @@
 #include "app_main.h"
 
+#include "accessible_quick_item.h"
 #include "app_context.h"
 #include "provider_scope.h"
 #include "vantel_root.h"
@@ -48,6 +49,7 @@ VantelRoot* mount(ProviderScope& scope, QQmlEngine& engine, QQuickItem& contentI
     scope.attachTo(engine);
     // The module's QML files are compiled into this library under this prefix.
     engine.addImportPath(u"qrc:/qt/qml"_s);
+    installAccessibleQuickItems();
     auto* root = new VantelRoot(scope, &scope);
     QQmlComponent component(&engine, QUrl(u"qrc:/qt/qml/Vantel/main/VantelApp.qml"_s));
     if (component.isError()) {

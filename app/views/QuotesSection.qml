@@ -214,7 +214,7 @@ Item {
 
         Accessible.role: Accessible.Button
         Accessible.name: name
-        // Qt Quick 6.4 does not report a disabled item's state to assistive tools, so say it.
+        // Reported disabled at either end of the list; the description says why.
         Accessible.description: enabled ? "" : unavailableText
         Accessible.onPressAction: {
             if (button.enabled)

@@ -290,8 +290,7 @@ Item {
             Accessible.name: pill.label
             Accessible.checkable: true
             Accessible.checked: pill.selected
-            // Qt 6.4 does not pass a disabled item's state on to assistive technology, so the
-            // description says it.
+            // Reported disabled while the timer runs; the description says why.
             Accessible.description: pill.disabled ? "Unavailable while the timer runs" : ""
             Accessible.onPressAction: if (face.enabled) pill.tap()
 

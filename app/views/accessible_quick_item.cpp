@@ -1,0 +1,47 @@
+#include "accessible_quick_item.h"
+
+#include <QAccessible>
+#include <QQuickItem>
+#include <private/qaccessiblequickitem_p.h>
+#include <private/qquickitem_p.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class AccessibleQuickItem final : public QAccessibleQuickItem {
+public:
+    explicit AccessibleQuickItem(QQuickItem* item) : QAccessibleQuickItem(item) {
+        // Tell listeners when the answer changes, not only when they ask.
+        QObject::connect(item, &QQuickItem::enabledChanged, item, [item] {
+            QAccessible::State changed;
+            changed.disabled = true;
+            changed.focusable = true;
+            QAccessibleStateChangeEvent event(item, changed);
+            QAccessible::updateAccessibility(&event);
+        });
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleQuickItem::state();
+        if (!item()->isEnabled()) {
+            state.disabled = true;
+            state.focusable = false;
+        }
+        return state;
+    }
+};
+
+// Answers where Qt Quick's own factory would, for the same items.
+QAccessibleInterface* createAccessibleQuickItem(const QString& className, QObject* object) {
+    if (className != "QQuickItem"_L1)
+        return nullptr;
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (item == nullptr || !QQuickItemPrivate::get(item)->isAccessible)
+        return nullptr;
+    return new AccessibleQuickItem(item);
+}
+
+} // namespace
+
+void installAccessibleQuickItems() { QAccessible::installFactory(createAccessibleQuickItem); }
