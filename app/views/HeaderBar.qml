@@ -299,8 +299,10 @@ Item {
 
             Item { width: 1; height: 6 }
 
-            Label {
+            // Text rather than Label: a Label reports itself as static text, whatever its role says.
+            Text {
                 objectName: "makerLink"
+                textFormat: Text.PlainText
                 text: HeaderActions.makerAddress
                 font.pixelSize: 12
                 font.underline: true
@@ -315,8 +317,9 @@ Item {
 
             Item { width: 1; height: 8 }
 
-            Label {
+            Text {
                 objectName: "dismissInfo"
+                textFormat: Text.PlainText
                 text: "Dismiss"
                 font.pixelSize: 11
                 color: card.mutedColor

@@ -92,7 +92,8 @@ Rectangle {
                     objectName: "clearAllButton"
                     visible: section.count > 0
                     text: "Clear all"
-                    Accessible.role: Accessible.Link
+                    // A button to assistive technology: Qt Quick Controls set a button's role themselves.
+                    Accessible.role: Accessible.Button
                     Accessible.onPressAction: clicked()
                     Accessible.name: text
                     HoverHandler { cursorShape: Qt.PointingHandCursor }
@@ -259,15 +260,19 @@ Rectangle {
                 Accessible.onPressAction: clicked()
                 implicitWidth: 18
                 implicitHeight: 18
-                opacity: rowHover.hovered ? 1 : 0
                 Accessible.name: text
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
 
-                Behavior on opacity {
-                    NumberAnimation { duration: 150 }
-                }
-
+                // Only the cross fades: a fully transparent button would be hidden from
+                // assistive technology, which has no hover to reveal it.
                 contentItem: Item {
+                    objectName: "historyDeleteCross"
+                    opacity: rowHover.hovered ? 1 : 0
+
+                    Behavior on opacity {
+                        NumberAnimation { duration: 150 }
+                    }
+
                     Rectangle { anchors.centerIn: parent; width: 10; height: 1.5; radius: 0.75; rotation: 45; antialiasing: true; color: "#E53E3E" }
                     Rectangle { anchors.centerIn: parent; width: 10; height: 1.5; radius: 0.75; rotation: -45; antialiasing: true; color: "#E53E3E" }
                 }

@@ -126,11 +126,11 @@ TestCase {
         tryCompare(body, "height", 2 * rows(section)[0].height + 4)
         const target = rows(section)[0]
         const cross = findChild(target, "historyDeleteButton")
-        compare(cross.opacity, 0)
+        compare(findChild(cross, "historyDeleteCross").opacity, 0)
 
         mouseMove(target, 60, target.height / 2)
-        tryCompare(cross, "opacity", 1)
-        compare(findChild(rows(section)[1], "historyDeleteButton").opacity, 0)
+        tryCompare(findChild(cross, "historyDeleteCross"), "opacity", 1)
+        compare(findChild(rows(section)[1], "historyDeleteCross").opacity, 0)
         mouseClick(cross)
 
         compare(shownTexts(section), ["Keep"])
@@ -155,7 +155,7 @@ TestCase {
     function test_accessibleRolesAndNames_data() {
         return [
             { tag: "header", objectName: "historyHeader", role: Accessible.Button, accessibleName: "COMPLETED 1" },
-            { tag: "clear all", objectName: "clearAllButton", role: Accessible.Link, accessibleName: "Clear all" },
+            { tag: "clear all", objectName: "clearAllButton", role: Accessible.Button, accessibleName: "Clear all" },
             { tag: "row text", objectName: "historyText", role: Accessible.StaticText, accessibleName: "Stretch" },
             { tag: "row date", objectName: "historyDate", role: Accessible.StaticText, accessibleName: "" },
             { tag: "row cross", objectName: "historyDeleteButton", role: Accessible.Button, accessibleName: "Delete" },
