@@ -1,14 +1,19 @@
 #!/usr/bin/python3
-"""Prints what assistive technology sees of one running program, for end-to-end tests: every
-accessible object of its windows, one per line, tab-separated:
+"""What assistive technology sees of one running program, for end-to-end tests.
 
-    <role> <name> <x> <y> <width> <height> <showing: 0|1>
+    a11y_tree.py PROGRAM_NAME
+        prints every accessible object of the program's windows, one per line, tab-separated:
+        <role> <name> <description> <x> <y> <width> <height> <states> <actions>
+        in screen coordinates; states and actions are comma-separated lists (e.g.
+        "enabled,showing,checked" and "Press"). Prints nothing when the program is not there.
 
-in screen coordinates. usage: a11y_tree.py PROGRAM_NAME
+    a11y_tree.py PROGRAM_NAME --do ACTION ROLE NAME
+        performs the action on the first showing object with that role and name, the way a
+        screen reader does; exits 1 when there is no such object or action.
 
 Runs under Debian's python3 (python3-pyatspi) on the session bus of the environment it is given,
 where an AT-SPI bus must run (at-spi-bus-launcher); the program must have its accessibility on
-(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 for Qt). Prints nothing when the program is not there.
+(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 for Qt).
 """
 import sys
 
@@ -17,32 +22,64 @@ import pyatspi
 MAX_OBJECTS = 2000  # a runaway tree ends the walk, not the test machine
 
 
-def walk(accessible, out):
-    if accessible is None or len(out) >= MAX_OBJECTS:
-        return
-    try:
-        x = y = width = height = 0
-        component = accessible.queryComponent()
-        x, y, width, height = component.getExtents(pyatspi.DESKTOP_COORDS)
-    except NotImplementedError:
-        pass
-    showing = accessible.getState().contains(pyatspi.STATE_SHOWING)
-    name = (accessible.name or "").replace("\t", " ").replace("\n", " ")
-    out.append(f"{accessible.getRoleName()}\t{name}\t{x}\t{y}\t{width}\t{height}\t{int(showing)}")
-    for index in range(accessible.childCount):
-        walk(accessible.getChildAtIndex(index), out)
+def clean(text):
+    return (text or "").replace("\t", " ").replace("\n", " ")
 
 
-def main():
-    program = sys.argv[1]
+def objects(program):
+    """Every accessible object of the program's windows, depth first."""
+    found = []
+
+    def walk(accessible):
+        if accessible is None or len(found) >= MAX_OBJECTS:
+            return
+        found.append(accessible)
+        for index in range(accessible.childCount):
+            walk(accessible.getChildAtIndex(index))
+
     desktop = pyatspi.Registry.getDesktop(0)
-    out = []
     for index in range(desktop.childCount):
         application = desktop.getChildAtIndex(index)
         if application is not None and application.name == program:
             for window in range(application.childCount):
-                walk(application.getChildAtIndex(window), out)
-    print("\n".join(out))
+                walk(application.getChildAtIndex(window))
+    return found
+
+
+def action_names(accessible):
+    try:
+        action = accessible.queryAction()
+    except NotImplementedError:
+        return []
+    return [action.getName(index) for index in range(action.nActions)]
+
+
+def describe(accessible):
+    x = y = width = height = 0
+    try:
+        x, y, width, height = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    except NotImplementedError:
+        pass
+    states = ",".join(sorted(state.value_nick for state in accessible.getState().getStates()))
+    return "\t".join([accessible.getRoleName(), clean(accessible.name), clean(accessible.description),
+                      str(x), str(y), str(width), str(height), states, ",".join(action_names(accessible))])
+
+
+def do_action(program, action_name, role, name):
+    for accessible in objects(program):
+        if (accessible.getRoleName() == role and accessible.name == name
+                and accessible.getState().contains(pyatspi.STATE_SHOWING)):
+            names = action_names(accessible)
+            if action_name in names:
+                return accessible.queryAction().doAction(names.index(action_name))
+    return False
+
+
+def main():
+    program = sys.argv[1]
+    if len(sys.argv) == 6 and sys.argv[2] == "--do":
+        sys.exit(0 if do_action(program, *sys.argv[3:]) else 1)
+    print("\n".join(describe(accessible) for accessible in objects(program)))
 
 
 if __name__ == "__main__":

@@ -346,6 +346,56 @@ class SniHost:
         return dict(entry.split("=", 1) for entry in self.ask("menu").partition(" ")[2].split("|"))
 
 
+class Accessibility:
+    """vantel's accessibility tree on the desktop's bus, read and acted on the way a screen reader
+    does, through a11y_tree.py under Debian's python3 (python3-pyatspi). Starts the desktop's
+    AT-SPI bus; launch vantel afterwards with `ENV` in its environment."""
+
+    ENV = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
+    SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "a11y_tree.py")
+
+    def __init__(self, desktop, python="/usr/bin/python3"):
+        self.d = desktop
+        self.python = python
+        desktop._spawn("at-spi-bus-launcher", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+
+    def _script(self, *args):
+        return subprocess.run([self.python, self.SCRIPT, "vantel", *args], env=self.d.env,
+                              capture_output=True, text=True, timeout=30)
+
+    def tree(self):
+        """Every accessible object as a dict: role, name, description, x, y, width, height,
+        states (a set), actions (a list) and showing."""
+        nodes = []
+        for line in self._script().stdout.splitlines():
+            role, name, description, x, y, w, h, states, actions = line.split("\t")
+            states = set(filter(None, states.split(",")))
+            nodes.append({"role": role, "name": name, "description": description, "x": int(x), "y": int(y),
+                          "width": int(w), "height": int(h), "states": states,
+                          "actions": list(filter(None, actions.split(","))), "showing": "showing" in states})
+        return nodes
+
+    def find(self, name, role=None):
+        """The first object on screen with this name (and role), or None."""
+        for node in self.tree():
+            if node["name"] == name and node["showing"] and node["width"] > 0 and role in (None, node["role"]):
+                return node
+        return None
+
+    def wait_for(self, name, role=None):
+        return wait_until(lambda: self.find(name, role), message=f'"{name}" ({role or "any role"}) on screen')
+
+    def do(self, action, role, name):
+        """Performs an accessible action (e.g. "Press") on the first object on screen with this
+        role and name; fails when there is none."""
+        result = self._script("--do", action, role, name)
+        check(result.returncode == 0, f'no "{action}" action on {role} "{name}": {result.stderr.strip()}')
+
+    def click(self, node):
+        """Clicks the middle of an object with the mouse."""
+        self.d.click(node["x"] + node["width"] // 2, node["y"] + node["height"] // 2)
+
+
 def program_from_argv():
     if len(sys.argv) < 2 or not os.access(sys.argv[1], os.X_OK):
         print(f"usage: {sys.argv[0]} <path to vantel>", file=sys.stderr)

@@ -24,7 +24,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "host"))
 from analyse_bell_recording import LOUD, OFF_PITCH, PARTIALS, RATE, amplitude  # noqa: E402
-from harness import SniHost, Desktop, TestFailure, check, run_tests, wait_until  # noqa: E402
+from harness import PANEL_SIZE, Accessibility, Desktop, SniHost, check, panel, panel_shown, run_tests, wait_until  # noqa: E402
 
 if len(sys.argv) < 3:
     print(f"usage: {sys.argv[0]} <path to vantel> <path to sni_host> [<python3 with pyatspi>]", file=sys.stderr)
@@ -33,7 +33,6 @@ PROGRAM, SNI_HOST = sys.argv[1], sys.argv[2]
 A11Y_PYTHON = sys.argv[3] if len(sys.argv) > 3 else "/usr/bin/python3"
 
 FAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
-PANEL_SIZE = (360, 750)
 ENGINE_ERROR = "[VantelAudio] engine start error: "
 STRIKE_INTERVAL_S = 3.5
 
@@ -120,61 +119,38 @@ class Alarm:
 
     def __init__(self, desktop, pulse_server):
         self.d = desktop
-        desktop._spawn("at-spi-bus-launcher", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        self.a11y = Accessibility(desktop, A11Y_PYTHON)
         self.sni = SniHost(desktop, SNI_HOST)
         self.clock = Clock(desktop)
         client_conf = os.path.join(desktop.root, "pulse-client.conf")
         with open(client_conf, "w") as f:
             f.write("autospawn = no\n")
-        env = {"PULSE_SERVER": pulse_server, "PULSE_CLIENTCONFIG": client_conf,
-               "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
+        env = {"PULSE_SERVER": pulse_server, "PULSE_CLIENTCONFIG": client_conf, **Accessibility.ENV}
         env.update(self.clock.env())
         desktop.launch(PROGRAM, env)
         wait_until(lambda: self.sni.title() == "25:00", timeout=20, message='the tray item titled "25:00"')
 
-    # ----- the screen -----
-
-    def tree(self):
-        out = subprocess.run([A11Y_PYTHON, os.path.join(HERE, "a11y_tree.py"), "vantel"], env=self.d.env,
-                             capture_output=True, text=True, timeout=30)
-        nodes = []
-        for line in out.stdout.splitlines():
-            role, name, x, y, w, h, showing = line.split("\t")
-            nodes.append({"role": role, "name": name, "x": int(x), "y": int(y), "width": int(w),
-                          "height": int(h), "showing": showing == "1"})
-        return nodes
-
-    def find(self, name, role=None):
-        for node in self.tree():
-            if node["name"] == name and node["showing"] and node["width"] > 0 and (role is None or node["role"] == role):
-                return node
-        return None
-
     def button(self, name):
-        return wait_until(lambda: self.find(name, "push button"), message=f'the "{name}" button')
+        return self.a11y.wait_for(name, "push button")
 
     def press(self, button):
-        self.d.click(button["x"] + button["width"] // 2, button["y"] + button["height"] // 2)
+        self.a11y.click(button)
 
-    def panel(self):
-        for wid in self.d.search(classname="^vantel$"):
-            info = self.d.info(wid)
-            if info and (info["width"], info["height"]) == PANEL_SIZE and info["viewable"]:
-                return info
-        return None
+    def find(self, name, role=None):
+        return self.a11y.find(name, role)
 
     # ----- the countdown -----
 
     def run_focus_past_its_end(self):
         check(self.sni.ask("activate 640 12") == "ok", "the tray press was refused")
-        wait_until(self.panel, message="the panel to open")
+        wait_until(lambda: panel_shown(self.d), message="the panel to open")
         self.press(self.button("Start"))
         wait_until(lambda: self.sni.title().startswith("24:"), message="the countdown to run")
         self.clock.set("+30m")
         wait_until(lambda: self.sni.title() == "Done! 🍅", timeout=5, message='the tray title "Done! 🍅"')
 
     def check_timer_done(self):
-        names = {node["name"] for node in self.tree() if node["showing"]}
+        names = {node["name"] for node in self.a11y.tree() if node["showing"]}
         check("00:00" in names and "DONE!" in names, f"the timer does not show 00:00 and DONE!: {sorted(names)}")
 
 
@@ -216,23 +192,26 @@ def test_the_alarm_rings_until_dismissed():
 
         # The banner, pulsing between full strength and 82 %.
         banner = wait_until(lambda: alarm.find("Focus time's up! 🍅", "alert"), message="the alarm banner")
-        panel = alarm.panel()
-        check(banner["width"] == PANEL_SIZE[0] and banner["x"] == panel["x"], f"the banner is not full width: {banner}")
+        _, shown = panel(d)
+        check(banner["width"] == PANEL_SIZE[0] and banner["x"] == shown["x"], f"the banner is not full width: {banner}")
         d.screenshot("alarm_banner.png")
         colours = banner_colours(d, banner)
         greens = [g for _, g, _ in colours]
         check(all(r > 200 and g < 130 and b < 130 for r, g, b in colours), f"the banner is not red: {colours}")
         check(max(greens) - min(greens) >= 12, f"the banner does not pulse: {colours}")
 
-        # Dismiss in the middle of the ringing, then listen past the time of the next strike.
+        # Dismiss while the bell rings (the checks above may have taken past a strike's end on a
+        # busy machine), then listen past the time of the next strike.
         dismiss = alarm.button("Dismiss")
-        wait_until(lambda: sound.frames() > onset + RATE, message="a second of ringing")
-        pressed_at = sound.frames()
+
+        def ringing_now():
+            now = sound.frames()
+            return now if max(abs(v) for v in sound.samples(now - RATE // 10, now)) > LOUD else None
+
+        pressed_at = wait_until(ringing_now, timeout=2 * STRIKE_INTERVAL_S, message="the bell ringing")
         alarm.press(dismiss)
         wait_until(lambda: alarm.find("Dismiss") is None, message="the banner to go")
-        ringing = sound.samples(pressed_at - RATE // 10, pressed_at)
-        check(max(abs(v) for v in ringing) > LOUD, "the bell was not ringing when Dismiss was pressed")
-        listen_until = onset + int((STRIKE_INTERVAL_S + 1.0) * RATE)
+        listen_until = pressed_at + int((STRIKE_INTERVAL_S + 1.0) * RATE)
         wait_until(lambda: sound.frames() > listen_until, timeout=10, message="the time of the next strike")
         # A generous margin for the mouse press, the channel and the server's buffer: how soon the
         # sound stops once the host is told is the bell's own test.
