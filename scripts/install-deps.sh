@@ -22,7 +22,7 @@ test_packages=(
     xvfb openbox trayer xdotool x11-utils imagemagick wmctrl
     dbus dbus-x11 python3 python3-dbus at-spi2-core python3-pyatspi
     libfaketime pulseaudio pulseaudio-utils
-    desktop-file-utils appstream
+    desktop-file-utils appstream e2fsprogs
 )
 
 packages=("${build_packages[@]}" "${run_packages[@]}")

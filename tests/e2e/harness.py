@@ -290,6 +290,16 @@ def tray_icon(d):
     return None
 
 
+def docked_icon(d, message="vantel's icon in the tray, with room for its title"):
+    """Waits for the docked item to show its title beside the icon, which it does once start-up
+    has wired the tray: a press before then may be undone by start-up's own hiding of the panel."""
+    def wide_icon():
+        icon = tray_icon(d)
+        return icon if icon and icon["width"] >= 2 * icon["height"] else None
+
+    return wait_until(wide_icon, message=message)
+
+
 def panel(d):
     """(window id, info) of the panel window, shown or not."""
     for wid, info in vantel_windows(d, visible=False):

@@ -18,8 +18,8 @@ import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import (Accessibility, Desktop, check, panel_shown, press_icon, program_from_argv,  # noqa: E402
-                     run_tests, tray_icon, wait_until)
+from harness import (docked_icon, Accessibility, Desktop, check, panel_shown, press_icon, program_from_argv,  # noqa: E402
+                     run_tests, wait_until)
 
 PROGRAM = program_from_argv()
 A11Y_PYTHON = sys.argv[2] if len(sys.argv) > 2 else "/usr/bin/python3"
@@ -63,7 +63,7 @@ class Panel:
         self.d = desktop
         self.a11y = Accessibility(desktop, A11Y_PYTHON)
         desktop.launch(PROGRAM, {**Accessibility.ENV, "VANTEL_QUOTES_URL": quotes_url})
-        press_icon(desktop, wait_until(lambda: tray_icon(desktop), message="the tray item"))
+        press_icon(desktop, docked_icon(desktop))
         wait_until(lambda: panel_shown(desktop), message="the panel to open")
         self.a11y.wait_for("Start", BUTTON)
 

@@ -8,7 +8,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import (PANEL_SIZE, TRAYER_HEIGHT, Desktop, check, panel, panel_shown, press_icon,  # noqa: E402
+from harness import (docked_icon, PANEL_SIZE, TRAYER_HEIGHT, Desktop, check, panel, panel_shown, press_icon,  # noqa: E402
                      program_from_argv, run_tests, tray_icon, vantel_windows, wait_equal, wait_until)
 
 PROGRAM = program_from_argv()
@@ -30,15 +30,7 @@ def choose(d, menu, entry):
 
 def start(d):
     d.launch(PROGRAM)
-    return wait_for_wide_icon(d, "vantel's icon in trayer, with room for its title")
-
-
-def wait_for_wide_icon(d, message):
-    def wide_icon():
-        icon = tray_icon(d)
-        return icon if icon and icon["width"] >= 2 * icon["height"] else None
-
-    return wait_until(wide_icon, message=message)
+    return docked_icon(d)
 
 
 def expected_panel_position(icon):
@@ -122,7 +114,7 @@ def test_tray_started_after_the_program_gets_the_item():
         wait_until(lambda: d.search(name="^Qt Selection Owner for vantel$"), message="vantel on the display")
         check(d.app.poll() is None and not panel_shown(d) and not tray_icon(d), "vantel did not wait for a tray")
         d.start_trayer()
-        icon = wait_for_wide_icon(d, "the icon, with room for its title, in the late tray")
+        icon = docked_icon(d, "the icon, with room for its title, in the late tray")
         press_icon(d, icon)
         wait_until(lambda: panel_shown(d), message="the panel to show from the late tray")
 

@@ -7,7 +7,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import (PANEL_SIZE, Desktop, check, panel, panel_shown, press_icon, program_from_argv,  # noqa: E402
+from harness import (docked_icon, PANEL_SIZE, Desktop, check, panel, panel_shown, press_icon, program_from_argv,  # noqa: E402
                      run_tests, tray_icon, wait_until)
 
 PROGRAM = program_from_argv()
@@ -15,9 +15,7 @@ PROGRAM = program_from_argv()
 
 def open_panel(d):
     d.launch(PROGRAM)
-    # The item is wide once start-up has given it its title.
-    icon = wait_until(lambda: (lambda i: i if i and i["width"] >= 2 * i["height"] else None)(tray_icon(d)),
-                      message="vantel's item in the tray with its title")
+    icon = docked_icon(d)
     check(not panel_shown(d), "the panel shows before the first click on the tray item")
     press_icon(d, icon)
     wait_until(lambda: panel_shown(d), message="the panel after a click on the tray item")

@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""The real vantel with parts of its desktop missing or broken: no session bus, a settings file
+that cannot be read, a settings file that cannot be written. In each it docks, opens its panel,
+keeps what the user enters on screen and keeps running; nothing already on disk is damaged.
+(No tray host at start and no sound server are covered by test_tray_xembed.py and
+test_alarm_sound.py.)
+
+usage: test_missing_parts.py <vantel> [<python3 with pyatspi>]
+"""
+
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from harness import (docked_icon, Accessibility, Desktop, check, panel_shown, press_icon, program_from_argv,  # noqa: E402
+                     run_tests, tray_icon, wait_until)
+
+PROGRAM = program_from_argv()
+A11Y_PYTHON = sys.argv[2] if len(sys.argv) > 2 else "/usr/bin/python3"
+# No quotation service: fetches fail at once and silently.
+NO_SERVICE = {"VANTEL_QUOTES_URL": "http://127.0.0.1:9"}
+
+
+def settings_file(d):
+    return os.path.join(d.env["XDG_CONFIG_HOME"], "vantel", "vantel.conf")
+
+
+def open_panel(d):
+    press_icon(d, docked_icon(d))
+    wait_until(lambda: panel_shown(d), message="the panel to open")
+
+
+def start_with_accessibility(d, a11y):
+    d.launch(PROGRAM, {**Accessibility.ENV, **NO_SERVICE})
+    open_panel(d)
+    a11y.wait_for("Start", "push button")
+
+
+def add_task(d, a11y, text):
+    a11y.do("Press", "push button", "Add task")
+    a11y.wait_for("", "text")
+    d.run(["xdotool", "type", "--delay", "20", text])
+    a11y.wait_for(text, "text")
+    a11y.do("Press", "push button", "Add")
+    a11y.wait_for(text, "label")
+
+
+def failed_writes(d):
+    return d.app_output().count("uncaught error")
+
+
+def test_no_session_bus():
+    with Desktop(name="no-bus") as d:
+        d.launch(PROGRAM, {"DBUS_SESSION_BUS_ADDRESS": "unix:path=/nonexistent/bus", **NO_SERVICE})
+        # Without a bus there is no StatusNotifierItem: the item docks in the XEmbed tray.
+        open_panel(d)
+        d.screenshot("no_bus_panel.png")
+        press_icon(d, tray_icon(d))
+        wait_until(lambda: not panel_shown(d), message="the panel to hide")
+        check(d.app.poll() is None, f"vantel ended: {d.app_output()}")
+
+
+def test_unreadable_settings_file():
+    with Desktop(name="unreadable-settings") as d:
+        # A directory where the file belongs: neither readable nor replaceable.
+        os.makedirs(settings_file(d))
+        a11y = Accessibility(d, A11Y_PYTHON)
+        start_with_accessibility(d, a11y)
+        a11y.wait_for("No tasks yet", "label")
+        add_task(d, a11y, "Kept on screen")
+        wait_until(lambda: failed_writes(d) >= 1, message="the failed write on the log")
+        a11y.do("Press", "push button", "Dark mode")
+        a11y.wait_for("Light mode", "push button")
+        d.screenshot("unreadable_settings_panel.png")
+        check(os.path.isdir(settings_file(d)), "the directory in the file's place was replaced")
+        check(d.app.poll() is None, f"vantel ended: {d.app_output()}")
+
+
+def protect(path):
+    """Makes the settings file unwritable, for root too; returns how to undo it."""
+    if os.geteuid() == 0:
+        subprocess.run(["chattr", "+i", path], check=True)
+        return lambda: subprocess.run(["chattr", "-i", path], check=True)
+    folder = os.path.dirname(path)
+    os.chmod(path, 0o444)
+    os.chmod(folder, 0o555)
+    return lambda: os.chmod(folder, 0o700)
+
+
+def test_read_only_settings_file():
+    with Desktop(name="read-only-settings") as d:
+        a11y = Accessibility(d, A11Y_PYTHON)
+        start_with_accessibility(d, a11y)
+        add_task(d, a11y, "Written before")
+        path = settings_file(d)
+
+        def stored():
+            try:
+                with open(path, "rb") as f:
+                    return f.read()
+            except OSError:
+                return None
+
+        written = wait_until(lambda: (stored() or b"").count(b"Written before") and stored(),
+                             message="the task in the settings file")
+        d.app.kill()
+        d.app.wait()
+        undo = protect(path)
+        try:
+            start_with_accessibility(d, a11y)
+            a11y.wait_for("Written before", "label")
+            add_task(d, a11y, "Added while read-only")
+            wait_until(lambda: failed_writes(d) >= 1, message="the failed write on the log")
+            a11y.wait_for("Written before", "label")
+            d.screenshot("read_only_settings_panel.png")
+            check(stored() == written, "the read-only settings file changed")
+            check(d.app.poll() is None, f"vantel ended: {d.app_output()}")
+        finally:
+            undo()
+
+
+if __name__ == "__main__":
+    run_tests([
+        ("no session bus", test_no_session_bus),
+        ("unreadable settings file", test_unreadable_settings_file),
+        ("read-only settings file", test_read_only_settings_file),
+    ])
