@@ -9,9 +9,9 @@
 namespace {
 QByteArray loopbackTlsFile(const char* name) {
     QFile file(QStringLiteral(VANTEL_LOOPBACK_TLS_DIR "/") + QLatin1String(name));
-    const bool opened = file.open(QIODevice::ReadOnly);
-    Q_ASSERT_X(opened, "ScriptedHttpServer", name);
-    Q_UNUSED(opened);
+    // Without the pair every handshake would fail for the wrong reason.
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("ScriptedHttpServer: cannot read %s", qPrintable(file.fileName()));
     return file.readAll();
 }
 
