@@ -20,8 +20,9 @@ constexpr int ticksPerHour = 2 * 3600;
 constexpr qint64 growthLimitKb = 1024;
 
 // A day's order: four focus blocks with short breaks between them, then a long break.
-constexpr std::array schedule{TimerMode::focus, TimerMode::shortBreak, TimerMode::focus, TimerMode::shortBreak,
-                              TimerMode::focus, TimerMode::shortBreak, TimerMode::focus, TimerMode::longBreak};
+constexpr std::array schedule{TimerMode::focus,      TimerMode::shortBreak, TimerMode::focus,
+                              TimerMode::shortBreak, TimerMode::focus,      TimerMode::shortBreak,
+                              TimerMode::focus,      TimerMode::longBreak};
 
 // AddressSanitizer holds freed memory back in quarantine, so its resident size grows on purpose;
 // there LeakSanitizer checks leaks instead (see CMakeLists.txt).
@@ -76,10 +77,11 @@ private slots:
 
 void TestLongRun::eightHoursOfCountdownsKeepMemoryFlat() {
     TestPlatform platform;
-    auto* timer = new TimerNotifier([&platform] { return platform.nowMicros; },
-                                    [](std::chrono::milliseconds, std::function<void()>) -> std::unique_ptr<Ticker> {
-                                        return std::make_unique<Idle>();
-                                    });
+    auto* timer =
+        new TimerNotifier([&platform] { return platform.nowMicros; },
+                          [](std::chrono::milliseconds, std::function<void()>) -> std::unique_ptr<Ticker> {
+                              return std::make_unique<Idle>();
+                          });
     platform.scope.override(timerProvider, timer);
     VantelRoot root(platform.scope);
     QCoro::waitFor(root._init());

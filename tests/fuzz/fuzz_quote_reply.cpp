@@ -12,8 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray contentType = newline < 0 ? input : input.left(newline);
     const QByteArray body = newline < 0 ? QByteArray() : input.mid(newline + 1);
     const std::optional<Quote> quote = quoteFromReply(contentType, body);
-    if (quote && (quote->text.isEmpty() || quote->text != quote->text.trimmed()
-                  || quote->author != quote->author.trimmed()))
+    if (quote && (quote->text.isEmpty() || quote->text != quote->text.trimmed() ||
+                  quote->author != quote->author.trimmed()))
         std::abort();
     return 0;
 }

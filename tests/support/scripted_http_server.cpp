@@ -22,7 +22,8 @@ QSslServer* selfSignedTlsServer(int& handshakes) {
     configuration.setPrivateKey(QSslKey(loopbackTlsFile("key.pem"), QSsl::Ec));
     configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
     server->setSslConfiguration(configuration);
-    QObject::connect(server, &QSslServer::startedEncryptionHandshake, server, [&handshakes] { ++handshakes; });
+    QObject::connect(server, &QSslServer::startedEncryptionHandshake, server,
+                     [&handshakes] { ++handshakes; });
     return server;
 }
 } // namespace
