@@ -1,18 +1,46 @@
 #include "scripted_http_server.h"
 
+#include <QFile>
 #include <QHostAddress>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 
-ScriptedHttpServer::ScriptedHttpServer(QObject* parent)
-    : QObject(parent) {
+namespace {
+QByteArray loopbackTlsFile(const char* name) {
+    QFile file(QStringLiteral(VANTEL_LOOPBACK_TLS_DIR "/") + QLatin1String(name));
+    // Without the pair every handshake would fail for the wrong reason.
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("ScriptedHttpServer: cannot read %s", qPrintable(file.fileName()));
+    return file.readAll();
+}
+
+QSslServer* selfSignedTlsServer(int& handshakes) {
+    auto* server = new QSslServer;
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificate(QSslCertificate(loopbackTlsFile("cert.pem")));
+    configuration.setPrivateKey(QSslKey(loopbackTlsFile("key.pem"), QSsl::Ec));
+    configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+    server->setSslConfiguration(configuration);
+    QObject::connect(server, &QSslServer::startedEncryptionHandshake, server,
+                     [&handshakes] { ++handshakes; });
+    return server;
+}
+} // namespace
+
+ScriptedHttpServer::ScriptedHttpServer(Transport transport, QObject* parent)
+    : QObject(parent)
+    , server_(transport == Transport::SelfSignedTls ? selfSignedTlsServer(handshakes) : new QTcpServer) {
     // Loopback only: nothing outside this machine can reach a test's server.
-    const bool listening = server_.listen(QHostAddress::LocalHost, 0);
+    const bool listening = server_->listen(QHostAddress::LocalHost, 0);
     Q_ASSERT_X(listening, "ScriptedHttpServer", "cannot listen on 127.0.0.1");
     Q_UNUSED(listening);
-    connect(&server_, &QTcpServer::newConnection, this, &ScriptedHttpServer::onConnection);
+    connect(server_.get(), &QTcpServer::pendingConnectionAvailable, this, &ScriptedHttpServer::onConnection);
 }
 
 QUrl ScriptedHttpServer::url() const {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()));
+    const bool tls = qobject_cast<const QSslServer*>(server_.get()) != nullptr;
+    return QUrl(QStringLiteral("%1://127.0.0.1:%2").arg(tls ? u"https" : u"http").arg(server_->serverPort()));
 }
 
 void ScriptedHttpServer::enqueue(Reply reply) {
@@ -28,7 +56,7 @@ void ScriptedHttpServer::enqueue(const QByteArray& contentType, const QByteArray
 }
 
 void ScriptedHttpServer::onConnection() {
-    while (QTcpSocket* socket = server_.nextPendingConnection()) {
+    while (QTcpSocket* socket = server_->nextPendingConnection()) {
         socket->setParent(this);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answer(socket); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);

@@ -8,6 +8,7 @@
 #include <QTcpSocket>
 #include <QUrl>
 
+#include <memory>
 #include <utility>
 
 // A tiny HTTP/1.1 server on 127.0.0.1 that answers each request with the next scripted reply
@@ -15,6 +16,11 @@
 class ScriptedHttpServer : public QObject {
     Q_OBJECT
 public:
+    enum class Transport {
+        Http,
+        // HTTPS behind a certificate for 127.0.0.1 that signs itself, so no client trusts it.
+        SelfSignedTls,
+    };
     enum class Delivery {
         Now,     // the whole reply at once
         Held,    // nothing until release()
@@ -29,9 +35,9 @@ public:
         Delivery delivery = Delivery::Now;
     };
 
-    explicit ScriptedHttpServer(QObject* parent = nullptr);
+    explicit ScriptedHttpServer(Transport transport = Transport::Http, QObject* parent = nullptr);
 
-    // "http://127.0.0.1:<port>"
+    // "http://127.0.0.1:<port>", or https:// for TLS
     QUrl url() const;
 
     void enqueue(Reply reply);
@@ -40,6 +46,8 @@ public:
 
     // Request heads ("GET /path HTTP/1.1\r\nHost: …"), in arrival order.
     QList<QByteArray> requests;
+    // TLS handshakes that clients began; a request counts only once its handshake succeeded.
+    int handshakes = 0;
     int heldCount() const { return int(held_.size()); }
     // Sends the held reply at `position` among those still held.
     void release(int position);
@@ -52,7 +60,7 @@ private:
     void answer(QTcpSocket* socket);
     static void send(QTcpSocket* socket, const Reply& reply, qsizetype bodyBytes);
 
-    QTcpServer server_;
+    std::unique_ptr<QTcpServer> server_;
     QList<Reply> script_;
     QList<std::pair<QPointer<QTcpSocket>, Reply>> held_;
 };

@@ -4,6 +4,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QSignalSpy>
+#include <QSslSocket>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -43,6 +44,9 @@ struct Fixture {
 
     explicit Fixture(std::chrono::milliseconds timeLimit = QuotesNotifier::defaultTimeLimit)
         : store(platform.scope.read(preferencesProvider), platform.quotesService.url(), timeLimit) {}
+    // A store asking another server.
+    explicit Fixture(const QUrl& service)
+        : store(platform.scope.read(preferencesProvider), service) {}
 
     // Starts from these kept quotes (authors "A"), with no writes recorded yet.
     void keep(const QStringList& texts) {
@@ -68,6 +72,7 @@ private slots:
     void aReplyWithoutAUsableQuoteChangesNothing();
     void slowRepliesAreGivenUp_data();
     void slowRepliesAreGivenUp();
+    void anUntrustedCertificateChangesNothing();
     void keepsTwentyByDroppingTheOldest_data();
     void keepsTwentyByDroppingTheOldest();
     void overlappingFetchesKeepBothQuotes();
@@ -232,6 +237,25 @@ void TestQuotesStore::slowRepliesAreGivenUp() {
     QCOMPARE(f.store.count(), 0);
     QVERIFY(!f.store.state()->loading);
     QCOMPARE(f.platform.preferences.writes, QStringList());
+}
+
+void TestQuotesStore::anUntrustedCertificateChangesNothing() {
+    // A good quote waits behind a certificate no one vouches for: the handshake must fail, and
+    // with it the fetch, at once and without a second try.
+    QVERIFY2(QSslSocket::supportsSsl(), "no TLS backend for Qt Network");
+    ScriptedHttpServer service(ScriptedHttpServer::Transport::SelfSignedTls);
+    service.enqueue("application/json", R"({"quoteText":"Untrusted","quoteAuthor":"M"})");
+    Fixture f(service.url());
+    f.keep({QStringLiteral("Kept")});
+    const QuoteListPtr before = f.store.state()->quotes;
+
+    QCoro::waitFor(f.store.fetchNew());
+
+    QCOMPARE(f.store.state()->quotes, before);
+    QCOMPARE(f.platform.preferences.writes, QStringList());
+    QVERIFY(!f.store.state()->loading);
+    QCOMPARE(service.handshakes, 1);
+    QCOMPARE(service.requests, QList<QByteArray>());
 }
 
 void TestQuotesStore::keepsTwentyByDroppingTheOldest_data() {
