@@ -5,11 +5,13 @@ and prints one table: start to docked tray item, resident memory, CPU and wake-u
 and the time from a tray click to the panel's first frame on screen.
 
 usage: measure_program.py <build folder> [--quick] [--vantel-only] [--env NAME=VALUE ...]
+                          [--vantel PROGRAM]
 
 --quick shortens every window (3 starts instead of 10, 10 s instead of 60 s of countdown, ...)
 to try the script out; published figures come from a full run. --vantel-only leaves out the two
 programs it is compared with, and --env starts vantel with a variable set, to weigh one choice
-(QML_DISABLE_DISK_CACHE=1: QML compiled at start instead of ahead of time). Figures are printed,
+(QML_DISABLE_DISK_CACHE=1: QML compiled at start instead of ahead of time); --vantel measures
+another build of the program, which must sit in <build folder>/bin. Figures are printed,
 never judged by a test: they depend on the machine and what else runs on it.
 """
 
@@ -30,10 +32,12 @@ parser.add_argument("build")
 parser.add_argument("--quick", action="store_true")
 parser.add_argument("--vantel-only", action="store_true")
 parser.add_argument("--env", action="append", default=[], type=lambda kv: tuple(kv.split("=", 1)))
+parser.add_argument("--vantel")
 ARGS = parser.parse_args()
 QUICK = ARGS.quick
 VANTEL_ENV = dict(ARGS.env)
 BIN = os.path.join(os.path.abspath(ARGS.build), "bin")
+VANTEL = os.path.abspath(ARGS.vantel) if ARGS.vantel else os.path.join(BIN, "vantel")
 DOCK_WATCH = os.path.join(BIN, "dock_watch")
 FRAME_WATCH = os.path.join(BIN, "frame_watch")
 
@@ -52,7 +56,7 @@ and D-Bus cost on their own. To name a timer, attach gdb to the main thread and 
 QCoreApplication::notifyInternal2 for events of type 1 (QEvent::Timer): the receiver's vtable
 names its class."""
 
-PROGRAMS = [("vantel", os.path.join(BIN, "vantel"), "vantel")]
+PROGRAMS = [("vantel", VANTEL, "vantel")]
 if not ARGS.vantel_only:
     PROGRAMS += [("bare tray", os.path.join(BIN, "bare_tray"), "bare_tray"),
                  ("kteatime", shutil.which("kteatime"), "kteatime")]
