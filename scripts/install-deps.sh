@@ -18,7 +18,7 @@ run_packages=(
     fonts-noto-core fonts-noto-color-emoji
 )
 test_packages=(
-    qml6-module-qttest libbenchmark-dev
+    qml6-module-qttest libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev
     xvfb openbox trayer xdotool x11-utils imagemagick wmctrl
     dbus dbus-x11 python3 python3-dbus at-spi2-core python3-pyatspi
     libfaketime pulseaudio pulseaudio-utils

@@ -274,6 +274,8 @@ class Desktop:
 # ----- vantel's own windows -----
 
 PANEL_SIZE = (360, 750)
+# The middle of the panel's "Start" button, from the panel's top-left corner.
+START_BUTTON = (122, 264)
 
 
 def vantel_windows(d, visible):

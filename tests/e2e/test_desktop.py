@@ -13,7 +13,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import TRAYER_HEIGHT, Desktop, check, wait_until  # noqa: E402
+from harness import START_BUTTON, TRAYER_HEIGHT, Desktop, check, wait_until  # noqa: E402
 
 if len(sys.argv) != 4:
     print(__doc__, file=sys.stderr)
@@ -113,8 +113,6 @@ def test_a_stale_socket_does_not_block_a_start():
 
 
 LIBFAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
-# The middle of the panel's "Start" button, from the panel's top-left corner.
-START_BUTTON = (122, 264)
 
 
 def read_line(process, timeout=30.0):
