@@ -24,8 +24,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from harness import (PANEL_SIZE, SCREEN, START_BUTTON, TRAYER_HEIGHT, Desktop, check, panel, panel_shown,  # noqa: E402
-                     press_icon, tray_icon, wait_until)
+from harness import (PANEL_SIZE, SCREEN, START_BUTTON, TRAYER_HEIGHT, Desktop, check, docked_icon, panel,  # noqa: E402
+                     panel_shown, press_icon, wait_until)
 
 parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
 parser.add_argument("build")
@@ -138,11 +138,6 @@ def measure_start(d, program, wm_class):
     return statistics.median(docked), statistics.median(memory), flashed if wm_class == "vantel" else None
 
 
-def icon_with_title(d):
-    icon = tray_icon(d)
-    return icon if icon and icon["width"] >= 2 * icon["height"] else None
-
-
 def open_with_frame_watch(d, icon):
     """Clicks the icon through frame_watch; returns ms from the click to the panel's first frame."""
     x, y = icon["x"] + icon["width"] // 2, icon["y"] + icon["height"] // 2
@@ -159,7 +154,7 @@ def open_with_frame_watch(d, icon):
 def measure_panel(d):
     """Opens and closes the panel OPENS times; returns the click-to-frame times and the memory
     after the 10th and the last close."""
-    icon = wait_until(lambda: icon_with_title(d), message="vantel's item with its title")
+    icon = docked_icon(d)
     frames, memory = [], {}
     for opened in range(1, OPENS + 1):
         frames.append(open_with_frame_watch(d, icon))
@@ -174,7 +169,7 @@ def measure_panel(d):
 def measure_countdown(d):
     """Starts a countdown in the panel, hides the panel and returns the CPU share of one core
     the program used over COUNTDOWN_S seconds, and whether the tray title kept counting."""
-    icon = icon_with_title(d)
+    icon = docked_icon(d)
     press_icon(d, icon)
     wait_until(lambda: panel_shown(d), message="the panel to show")
     _, info = panel(d)

@@ -26,14 +26,8 @@ constexpr std::array schedule{TimerMode::focus,      TimerMode::shortBreak, Time
 
 // AddressSanitizer holds freed memory back in quarantine, so its resident size grows on purpose;
 // there LeakSanitizer checks leaks instead (see CMakeLists.txt).
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef VANTEL_SANITIZE
 constexpr bool residentSizeIsMeaningful = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool residentSizeIsMeaningful = false;
-#else
-constexpr bool residentSizeIsMeaningful = true;
-#endif
 #else
 constexpr bool residentSizeIsMeaningful = true;
 #endif

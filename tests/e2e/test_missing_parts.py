@@ -102,8 +102,11 @@ def test_read_only_settings_file():
             except OSError:
                 return None
 
-        written = wait_until(lambda: (stored() or b"").count(b"Written before") and stored(),
-                             message="the task in the settings file")
+        def holding_the_task():
+            text = stored()
+            return text if text and b"Written before" in text else None
+
+        written = wait_until(holding_the_task, message="the task in the settings file")
         d.app.kill()
         d.app.wait()
         undo = protect(path)
