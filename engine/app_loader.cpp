@@ -26,7 +26,8 @@ bool run(EngineView& view, const QString& libraryPath, QString* error) {
             *error = library.errorString();
         return false;
     }
-    const AppContext context{&view.connection().app(), &view.qmlEngine(), view.window()->contentItem()};
+    const AppContext context{&view.connection().app(), &view.appObjects(),
+                             [&view]() -> QQmlEngine& { return view.qmlEngine(); }, view.window()->contentItem()};
     entry(&context);
     return true;
 }

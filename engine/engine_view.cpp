@@ -5,12 +5,17 @@
 #include <QQuickWindow>
 
 EngineView::EngineView(QQuickWindow* window)
-    : window_(window)
-    , qmlEngine_(std::make_unique<QQmlEngine>()) {}
+    : window_(window) {}
 
 EngineView::~EngineView() {
     // The app's views go before the engine that runs them.
     qDeleteAll(window_->contentItem()->childItems());
+}
+
+QQmlEngine& EngineView::qmlEngine() {
+    if (!qmlEngine_)
+        qmlEngine_ = std::make_unique<QQmlEngine>();
+    return *qmlEngine_;
 }
 
 PluginRegistrar& EngineView::registrarForPlugin(const QString& key) {

@@ -45,36 +45,47 @@ QCoro::Task<> applyWindowOptions(ProviderScope& scope) {
     co_await window.setHasShadow(true);
 }
 
-VantelRoot* mount(ProviderScope& scope, QQmlEngine& engine, QQuickItem& contentItem) {
+namespace {
+// The application frame and everything in it, filling `contentItem`.
+void buildPage(VantelRoot& root, ProviderScope& scope, QQmlEngine& engine, QQuickItem& contentItem) {
     scope.attachTo(engine);
     // The module's QML files are compiled into this library under this prefix.
     engine.addImportPath(u"qrc:/qt/qml"_s);
     installAccessibleQuickItems();
-    auto* root = new VantelRoot(scope, &scope);
     QQmlComponent component(&engine, QUrl(u"qrc:/qt/qml/Vantel/main/VantelApp.qml"_s));
     if (component.isError()) {
         qWarning().noquote() << component.errorString();
-        return root;
+        return;
     }
-    QObject* view = component.createWithInitialProperties({{u"root"_s, QVariant::fromValue(root)}});
+    QObject* view = component.createWithInitialProperties({{u"root"_s, QVariant::fromValue(&root)}});
     auto* item = qobject_cast<QQuickItem*>(view);
     item->setParentItem(&contentItem);
     item->setParent(&contentItem);
+}
+} // namespace
+
+VantelRoot* mount(ProviderScope& scope, QmlEngineSource qmlEngine, QQuickItem& contentItem) {
+    auto* root = new VantelRoot(scope, &scope);
+    // Built when the panel first opens: the tray item docks without waiting for Qt Quick to load
+    // the views, and a panel that is never opened costs no memory.
+    root->setPageBuilder([root, &scope, qmlEngine = std::move(qmlEngine), &contentItem] {
+        buildPage(*root, scope, qmlEngine(), contentItem);
+    });
     root->scheduleInit();
     return root;
 }
 
-QCoro::Task<VantelRoot*> main(ProviderScope& scope, QQmlEngine& engine, QQuickItem& contentItem) {
+QCoro::Task<VantelRoot*> main(ProviderScope& scope, QmlEngineSource qmlEngine, QQuickItem& contentItem) {
     co_await applyWindowOptions(scope);
-    co_return mount(scope, engine, contentItem);
+    co_return mount(scope, std::move(qmlEngine), contentItem);
 }
 
 } // namespace app
 
 namespace {
-QCoro::Task<> runEntry(ProviderScope& scope, QQmlEngine& engine, QQuickItem& contentItem) {
+QCoro::Task<> runEntry(ProviderScope& scope, app::QmlEngineSource qmlEngine, QQuickItem& contentItem) {
     try {
-        co_await app::main(scope, engine, contentItem);
+        co_await app::main(scope, std::move(qmlEngine), contentItem);
     } catch (const std::exception& error) {
         // Nothing in the entry is guarded: the app is not mounted.
         logError(error.what());
@@ -84,6 +95,6 @@ QCoro::Task<> runEntry(ProviderScope& scope, QQmlEngine& engine, QQuickItem& con
 
 extern "C" Q_DECL_EXPORT void vantel_app_main(const AppContext* context) {
     // The scope and every store in it live until the process ends.
-    auto* scope = new ProviderScope(*context->messenger, context->qmlEngine);
-    runEntry(*scope, *context->qmlEngine, *context->contentItem);
+    auto* scope = new ProviderScope(*context->messenger, context->appObjects);
+    runEntry(*scope, context->qmlEngine, *context->contentItem);
 }

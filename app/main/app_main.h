@@ -2,6 +2,8 @@
 
 #include <QCoro/QCoroTask>
 
+#include <functional>
+
 class ProviderScope;
 class QQmlEngine;
 class QQuickItem;
@@ -10,11 +12,14 @@ class VantelRoot;
 namespace app {
 // The app's entry: turns the host's window into the panel window, then mounts the application
 // root in `contentItem`. Completes with the mounted root; a failed window option ends it early.
-QCoro::Task<VantelRoot*> main(ProviderScope& scope, QQmlEngine& engine, QQuickItem& contentItem);
+// The QML engine is asked for only when the panel first opens.
+using QmlEngineSource = std::function<QQmlEngine&()>;
+QCoro::Task<VantelRoot*> main(ProviderScope& scope, QmlEngineSource qmlEngine, QQuickItem& contentItem);
 
 // The window options alone, in their fixed order.
 QCoro::Task<> applyWindowOptions(ProviderScope& scope);
 
-// Creates the application root and its views; start-up begins on the next turn of the loop.
-VantelRoot* mount(ProviderScope& scope, QQmlEngine& engine, QQuickItem& contentItem);
+// Creates the application root, whose views are built when the panel first opens; start-up
+// begins on the next turn of the loop.
+VantelRoot* mount(ProviderScope& scope, QmlEngineSource qmlEngine, QQuickItem& contentItem);
 } // namespace app

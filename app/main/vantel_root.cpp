@@ -134,6 +134,8 @@ QCoro::Task<> VantelRoot::_showPanel() {
     // Every opening asks for one new quotation; the panel does not wait for it.
     scope_->read(quotesProvider).fetchNew();
     co_await _positionBelowTray();
+    if (buildPage_)
+        std::exchange(buildPage_, {})();
     const WindowManager& window = scope_->read(windowManagerProvider);
     co_await window.show();
     co_await window.focus();

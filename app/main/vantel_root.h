@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 class ProviderScope;
 
 // The panel's owner: loads the stores and installs the tray at start, then shows the window
@@ -23,6 +25,9 @@ public:
 
     // Starts the start-up sequence after the current turn of the event loop.
     void scheduleInit();
+
+    // Builds the panel's page; run once, just before the panel is first shown.
+    void setPageBuilder(std::function<void()> build) { buildPage_ = std::move(build); }
 
     // The panel's onHide: hides without waiting.
     Q_INVOKABLE void hidePanel();
@@ -42,6 +47,7 @@ private:
     void onTimerChanged();
 
     ProviderScope* scope_;
+    std::function<void()> buildPage_;
     bool panelVisible_ = false;
     bool alarmShown_ = false;
     MethodChannel instanceChannel_;

@@ -34,6 +34,7 @@ private slots:
     void placesThePanelUnderTheTrayIcon_data();
     void placesThePanelUnderTheTrayIcon();
     void showsAndFocusesThenCountsAsVisible();
+    void buildsThePageOnceJustBeforeTheFirstShow();
     void blurHidesOnlyAVisiblePanel();
     void aToggleDuringAShowShowsAgain();
     void initErrorsAreLoggedAndStopTheStartUp();
@@ -87,6 +88,29 @@ void TestVantelRoot::showsAndFocusesThenCountsAsVisible() {
     QCoro::waitFor(root._togglePanel());
     QCOMPARE(platform.windowManager.methods().last(), QStringLiteral("hide"));
     QVERIFY(!root.panelVisible());
+}
+
+void TestVantelRoot::buildsThePageOnceJustBeforeTheFirstShow() {
+    TestPlatform platform;
+    VantelRoot root(platform.scope);
+    int builds = 0;
+    QStringList callsBeforeBuild;
+    root.setPageBuilder([&] {
+        ++builds;
+        callsBeforeBuild = platform.windowManager.methods();
+    });
+    // Start-up docks the tray and hides the window without the page.
+    root.scheduleInit();
+    QTRY_VERIFY(platform.windowManager.methods().contains("hide"));
+    QCOMPARE(builds, 0);
+
+    platform.windowManager.clear();
+    QCoro::waitFor(root._togglePanel());
+    QCoro::waitFor(root._togglePanel());
+    QCoro::waitFor(root._togglePanel());
+    QCOMPARE(builds, 1);
+    QCOMPARE(callsBeforeBuild, QStringList{"setBounds"});
+    QVERIFY(root.panelVisible());
 }
 
 void TestVantelRoot::blurHidesOnlyAVisiblePanel() {
