@@ -255,3 +255,8 @@ void PulseAudioEngine::feed(pa_stream* stream, std::size_t budget)
             pa_operation_unref(op);
     }
 }
+
+extern "C" Q_DECL_EXPORT AudioEngine* vantel_pulse_audio_engine()
+{
+    return new PulseAudioEngine();
+}
