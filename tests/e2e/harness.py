@@ -292,14 +292,24 @@ def tray_icon(d):
     return None
 
 
-def docked_icon(d, message="vantel's icon in the tray, with room for its title"):
+def docked_icon(d, message="vantel's icon in the tray, with room for its title", settle=0.3):
     """Waits for the docked item to show its title beside the icon, which it does once start-up
-    has wired the tray: a press before then may be undone by start-up's own hiding of the panel."""
-    def wide_icon():
-        icon = tray_icon(d)
-        return icon if icon and icon["width"] >= 2 * icon["height"] else None
+    has wired the tray (a press before then may be undone by start-up's own hiding of the panel),
+    and then for its place and size to hold still for `settle` seconds: the icon image follows
+    the title and widens the item, and a press while trayer lays its items out again can be lost."""
+    seen = {}
 
-    return wait_until(wide_icon, message=message)
+    def settled_icon():
+        icon = tray_icon(d)
+        if not icon or icon["width"] < 2 * icon["height"]:
+            seen.clear()
+            return None
+        if seen.get("icon") != icon:
+            seen.update(icon=icon, since=time.monotonic())
+            return None
+        return icon if time.monotonic() - seen["since"] >= settle else None
+
+    return wait_until(settled_icon, message=message)
 
 
 def panel(d):
