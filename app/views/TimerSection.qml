@@ -67,7 +67,15 @@ Item {
                 Row {
                     id: time
 
-                    readonly property string text: TimerNotifier.displayTime
+                    property string text
+                    // Kept current only while the panel shows, so a countdown behind a hidden
+                    // panel does not lay its digits out anew every second; showing the window
+                    // brings the time up to date before its first frame.
+                    Binding on text {
+                        value: TimerNotifier.displayTime
+                        when: time.Window.window !== null && time.Window.window.visible
+                        restoreMode: Binding.RestoreNone
+                    }
                     readonly property real digitWidth: {
                         let widest = 0
                         for (let d = 0; d <= 9; ++d)

@@ -12,6 +12,7 @@ usage: test_accessibility.py <vantel> [<python3 with pyatspi>]
 
 import json
 import os
+import re
 import sys
 import threading
 import time
@@ -161,6 +162,11 @@ def test_every_control_and_text_has_its_role_and_name():
         service.close()
 
 
+def clock_times(shown):
+    """The "mm:ss" texts among what is on screen."""
+    return {name for role, name in shown if role == LABEL and re.fullmatch(r"\d\d:\d\d", name)}
+
+
 def test_start_pause_and_hide_through_accessible_actions():
     service = QuoteService()
     try:
@@ -174,10 +180,20 @@ def test_start_pause_and_hide_through_accessible_actions():
                       (BUTTON, "25m Focus", DISABLED + ("checked",)), (BUTTON, "5m Break", DISABLED),
                       (BUTTON, "15m Break", DISABLED)], "the running timer")
 
+            # The countdown goes on behind the hidden panel, and the panel shows where it stands as
+            # soon as it opens again.
+            p.press("Hide")
+            wait_until(lambda: not panel_shown(d), message="the panel to hide")
+            time.sleep(2.5)
+            press_icon(d, docked_icon(d))
+            wait_until(lambda: panel_shown(d), message="the panel to open again")
+            reopened = clock_times(p.shown())
+            check(len(reopened) == 1 and max(reopened) <= "24:56", f"time after reopening: {reopened}")
+
             p.press("Pause")
             paused = p.expect([(BUTTON, "Start", usable())], "the paused timer")
-            times = {name for role, name in paused if role == LABEL and name[:2].isdigit() and ":" in name}
-            check(len(times) == 1 and times < {"24:59", "24:58", "24:57"}, f"time after Pause: {times}")
+            times = clock_times(paused)
+            check(len(times) == 1 and max(times) <= max(reopened), f"time after Pause: {times}")
             time.sleep(1.5)  # longer than a tick: a running countdown would show another second
             p.expect([(LABEL, next(iter(times))), (BUTTON, "5m Break", usable())], "the time standing still")
 
