@@ -47,7 +47,6 @@ OPENS = 20                 # the panel is opened and closed this often
 COUNTDOWN_S = 10 if QUICK else 60
 IDLE_S = 10 if QUICK else 30
 GROWTH_NOISE_MB = 0.5      # the allocator moves a few pages either way; more than this is growth
-CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 # A count cannot say whose timer woke a thread; a debugger can, and these are the ones seen so far.
 WAKEUP_NOTE = """
 Note: a wake-up count does not say whose timer fired. Qt's font cache trims itself every 10 s
@@ -73,10 +72,17 @@ def rss_mb(pid):
 
 
 def cpu_seconds(pid):
-    """utime + stime of the whole process."""
-    with open(f"/proc/{pid}/stat") as stat:
-        fields = stat.read().rpartition(")")[2].split()
-    return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
+    """Time on a CPU of all the process's threads, from the scheduler's nanosecond counts (utime
+    and stime come in clock ticks of 10 ms, too coarse for a program that uses 0.2 % of a core).
+    A thread that ends between two readings is not counted; a hidden countdown starts none."""
+    total = 0
+    for tid in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{tid}/schedstat") as schedstat:
+                total += int(schedstat.read().split()[0])
+        except FileNotFoundError:
+            continue  # the thread ended while we read
+    return total / 1e9
 
 
 def thread_switches(pid):
