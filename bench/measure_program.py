@@ -25,7 +25,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from harness import (PANEL_SIZE, SCREEN, START_BUTTON, TRAYER_HEIGHT, Desktop, check, docked_icon, panel,  # noqa: E402
-                     panel_shown, press_icon, wait_until)
+                     panel_shown, toggle_panel, wait_until)
 
 parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
 parser.add_argument("build")
@@ -153,7 +153,7 @@ def open_with_frame_watch(d, icon):
     out = subprocess.run([FRAME_WATCH, str(x), str(y), *map(str, column)], env=d.env,
                          capture_output=True, text=True, timeout=30).stdout.split()
     check(out[:1] == ["first"], f"no frame after the click: {out}")
-    wait_until(lambda: panel_shown(d), message="the panel to show")
+    wait_until(lambda: panel_shown(d))
     return float(out[1])
 
 
@@ -164,8 +164,7 @@ def measure_panel(d):
     frames, memory = [], {}
     for opened in range(1, OPENS + 1):
         frames.append(open_with_frame_watch(d, icon))
-        press_icon(d, icon)
-        wait_until(lambda: not panel_shown(d), message="the panel to hide")
+        toggle_panel(d, icon, shown=False)
         if opened in (OPENS // 2, OPENS):
             time.sleep(0.5)
             memory[opened] = rss_mb(d.app.pid)
@@ -176,13 +175,11 @@ def measure_countdown(d):
     """Starts a countdown in the panel, hides the panel and returns the CPU share of one core
     the program used over COUNTDOWN_S seconds, and whether the tray title kept counting."""
     icon = docked_icon(d)
-    press_icon(d, icon)
-    wait_until(lambda: panel_shown(d), message="the panel to show")
+    toggle_panel(d, icon)
     _, info = panel(d)
     d.click(info["x"] + START_BUTTON[0], info["y"] + START_BUTTON[1])
     time.sleep(0.5)
-    press_icon(d, icon)
-    wait_until(lambda: not panel_shown(d), message="the panel to hide")
+    toggle_panel(d, icon, shown=False)
     time.sleep(1.0)
     # The title beside the icon shows the time left: it changes every second while counting.
     title = (icon["x"] + 26, icon["y"], icon["width"] - 26, icon["height"])

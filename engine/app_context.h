@@ -7,13 +7,16 @@ class QObject;
 class QQmlEngine;
 class QQuickItem;
 
+// Gives the QML engine, starting it at the first call.
+using QmlEngineSource = std::function<QQmlEngine&()>;
+
 // What the engine hands to the app library's entry: the app's end of the messenger, the owner
-// of the app's objects (they go before the messenger does), the QML engine (started at the
-// first call) and the item that the app's views fill.
+// of the app's objects (they go before the messenger does), the QML engine and the item that
+// the app's views fill.
 struct AppContext {
     BinaryMessenger* messenger;
     QObject* appObjects;
-    std::function<QQmlEngine&()> qmlEngine;
+    QmlEngineSource qmlEngine;
     QQuickItem* contentItem;
 };
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Vantel needs, from Debian 12's archive.
-# Usage: scripts/install-deps.sh [run|test]   (default: test, which is a superset of run)
+# Usage: scripts/install-deps.sh [run|test|fuzz]   (default: test, which is a superset of run;
+# fuzz: what building the libFuzzer targets in tests/fuzz needs)
 set -euo pipefail
 
 purpose="${1:-test}"
@@ -25,8 +26,15 @@ test_packages=(
     desktop-file-utils appstream e2fsprogs
 )
 
-packages=("${build_packages[@]}" "${run_packages[@]}")
-[ "$purpose" = test ] && packages+=("${test_packages[@]}")
+# libFuzzer and the sanitizer runtimes are only recommended by clang, and recommendations are not installed.
+fuzz_packages=(clang libclang-rt-14-dev)
+
+case "$purpose" in
+    run) packages=("${build_packages[@]}" "${run_packages[@]}") ;;
+    test) packages=("${build_packages[@]}" "${run_packages[@]}" "${test_packages[@]}") ;;
+    fuzz) packages=("${build_packages[@]}" "${fuzz_packages[@]}") ;;
+    *) echo "usage: $0 [run|test|fuzz]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -83,7 +83,7 @@ QCoro::Task<VantelRoot*> main(ProviderScope& scope, QmlEngineSource qmlEngine, Q
 } // namespace app
 
 namespace {
-QCoro::Task<> runEntry(ProviderScope& scope, app::QmlEngineSource qmlEngine, QQuickItem& contentItem) {
+QCoro::Task<> runEntry(ProviderScope& scope, QmlEngineSource qmlEngine, QQuickItem& contentItem) {
     try {
         co_await app::main(scope, std::move(qmlEngine), contentItem);
     } catch (const std::exception& error) {

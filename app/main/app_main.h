@@ -1,11 +1,10 @@
 #pragma once
 
+#include "app_context.h"
+
 #include <QCoro/QCoroTask>
 
-#include <functional>
-
 class ProviderScope;
-class QQmlEngine;
 class QQuickItem;
 class VantelRoot;
 
@@ -13,7 +12,6 @@ namespace app {
 // The app's entry: turns the host's window into the panel window, then mounts the application
 // root in `contentItem`. Completes with the mounted root; a failed window option ends it early.
 // The QML engine is asked for only when the panel first opens.
-using QmlEngineSource = std::function<QQmlEngine&()>;
 QCoro::Task<VantelRoot*> main(ProviderScope& scope, QmlEngineSource qmlEngine, QQuickItem& contentItem);
 
 // The window options alone, in their fixed order.

@@ -56,11 +56,6 @@ QStringList takeTitles(RecordingChannel& tray) {
     tray.clear();
     return titles;
 }
-
-// Never fires: the test moves the clock and calls _tick itself.
-struct Idle : Ticker {
-    void cancel() override {}
-};
 } // namespace
 
 class TestLongRun : public QObject {
@@ -71,12 +66,8 @@ private slots:
 
 void TestLongRun::eightHoursOfCountdownsKeepMemoryFlat() {
     TestPlatform platform;
-    auto* timer =
-        new TimerNotifier([&platform] { return platform.nowMicros; },
-                          [](std::chrono::milliseconds, std::function<void()>) -> std::unique_ptr<Ticker> {
-                              return std::make_unique<Idle>();
-                          });
-    platform.scope.override(timerProvider, timer);
+    // The test moves the clock and calls _tick itself.
+    TimerNotifier* timer = &platform.useHandTickedTimer();
     VantelRoot root(platform.scope);
     QCoro::waitFor(root._init());
     platform.clearCalls();

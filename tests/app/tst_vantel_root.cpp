@@ -220,15 +220,7 @@ void TestVantelRoot::anAlarmWhileHiddenIsAnnounced() {
     QFETCH(bool, panelShown);
     QFETCH(QStringList, summaries);
     TestPlatform platform;
-    // Ticks only when the test calls _tick.
-    struct Idle : Ticker {
-        void cancel() override {}
-    };
-    auto* timer = new TimerNotifier([&platform] { return platform.nowMicros; },
-                                    [](std::chrono::milliseconds, std::function<void()>) -> std::unique_ptr<Ticker> {
-                                        return std::make_unique<Idle>();
-                                    });
-    platform.scope.override(timerProvider, timer);
+    TimerNotifier* timer = &platform.useHandTickedTimer();
     VantelRoot root(platform.scope);
     if (panelShown)
         QCoro::waitFor(root._showPanel());

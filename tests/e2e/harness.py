@@ -329,6 +329,13 @@ def press_icon(d, icon, button=1):
     d.click(icon["x"] + icon["width"] // 2, icon["y"] + icon["height"] // 2, button)
 
 
+def toggle_panel(d, icon, shown=True, message=None):
+    """Presses the item with the left button and waits until the panel is shown (or hidden)."""
+    press_icon(d, icon)
+    wait_until(lambda: panel_shown(d) == shown,
+               message=message or f"the panel to {'show' if shown else 'hide'}")
+
+
 class SniHost:
     """sni_host (a StatusNotifierItem watcher and host built for the tests) on the desktop's bus:
     one command line in, one answer line out."""

@@ -19,8 +19,8 @@ import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import (docked_icon, Accessibility, Desktop, check, panel_shown, press_icon, program_from_argv,  # noqa: E402
-                     run_tests, wait_until)
+from harness import (docked_icon, Accessibility, Desktop, check, panel_shown, program_from_argv,  # noqa: E402
+                     run_tests, toggle_panel, wait_until)
 
 PROGRAM = program_from_argv()
 A11Y_PYTHON = sys.argv[2] if len(sys.argv) > 2 else "/usr/bin/python3"
@@ -64,8 +64,7 @@ class Panel:
         self.d = desktop
         self.a11y = Accessibility(desktop, A11Y_PYTHON)
         desktop.launch(PROGRAM, {**Accessibility.ENV, "VANTEL_QUOTES_URL": quotes_url})
-        press_icon(desktop, docked_icon(desktop))
-        wait_until(lambda: panel_shown(desktop), message="the panel to open")
+        toggle_panel(desktop, docked_icon(desktop), message="the panel to open")
         self.a11y.wait_for("Start", BUTTON)
 
     def shown(self):
@@ -185,8 +184,7 @@ def test_start_pause_and_hide_through_accessible_actions():
             p.press("Hide")
             wait_until(lambda: not panel_shown(d), message="the panel to hide")
             time.sleep(2.5)
-            press_icon(d, docked_icon(d))
-            wait_until(lambda: panel_shown(d), message="the panel to open again")
+            toggle_panel(d, docked_icon(d), message="the panel to open again")
             reopened = clock_times(p.shown())
             check(len(reopened) == 1 and max(reopened) <= "24:56", f"time after reopening: {reopened}")
 

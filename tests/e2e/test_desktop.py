@@ -139,7 +139,7 @@ def test_an_alarm_while_hidden_is_announced():
         icon = start(d, extra_env={"LD_PRELOAD": LIBFAKETIME, "FAKETIME_TIMESTAMP_FILE": clock,
                                    "FAKETIME_NO_CACHE": "1", "FAKETIME_DONT_FAKE_MONOTONIC": "1"})
         d.click(icon["x"] + icon["width"] // 2, icon["y"] + icon["height"] // 2)
-        corner = wait_until(lambda: panel_corner(d), message="the panel to show")
+        corner = wait_until(lambda: panel_corner(d))
         d.click(corner[0] + START_BUTTON[0], corner[1] + START_BUTTON[1])
         d.screenshot("notify_started.png")
         d.click(icon["x"] + icon["width"] // 2, icon["y"] + icon["height"] // 2)

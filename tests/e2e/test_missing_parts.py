@@ -13,8 +13,8 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import (docked_icon, Accessibility, Desktop, check, panel_shown, press_icon, program_from_argv,  # noqa: E402
-                     run_tests, tray_icon, wait_until)
+from harness import (docked_icon, Accessibility, Desktop, check, program_from_argv,  # noqa: E402
+                     run_tests, toggle_panel, tray_icon, wait_until)
 
 PROGRAM = program_from_argv()
 A11Y_PYTHON = sys.argv[2] if len(sys.argv) > 2 else "/usr/bin/python3"
@@ -27,8 +27,7 @@ def settings_file(d):
 
 
 def open_panel(d):
-    press_icon(d, docked_icon(d))
-    wait_until(lambda: panel_shown(d), message="the panel to open")
+    toggle_panel(d, docked_icon(d), message="the panel to open")
 
 
 def start_with_accessibility(d, a11y):
@@ -56,8 +55,7 @@ def test_no_session_bus():
         # Without a bus there is no StatusNotifierItem: the item docks in the XEmbed tray.
         open_panel(d)
         d.screenshot("no_bus_panel.png")
-        press_icon(d, tray_icon(d))
-        wait_until(lambda: not panel_shown(d), message="the panel to hide")
+        toggle_panel(d, tray_icon(d), shown=False)
         check(d.app.poll() is None, f"vantel ended: {d.app_output()}")
 
 

@@ -6,7 +6,6 @@ chosen through dbusmenu ends the program with status 0. A watcher that starts af
 gets the item too, in place of the XEmbed icon."""
 
 import os
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))

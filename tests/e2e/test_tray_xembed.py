@@ -9,7 +9,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import (docked_icon, PANEL_SIZE, TRAYER_HEIGHT, Desktop, check, panel, panel_shown, press_icon,  # noqa: E402
-                     program_from_argv, run_tests, tray_icon, vantel_windows, wait_equal, wait_until)
+                     program_from_argv, run_tests, toggle_panel, tray_icon, vantel_windows, wait_equal, wait_until)
 
 PROGRAM = program_from_argv()
 
@@ -59,8 +59,7 @@ def test_item_docks_with_its_title_beside_the_icon():
 def test_left_presses_toggle_the_panel_below_the_icon():
     with Desktop(name="xembed-toggle") as d:
         icon = start(d)
-        press_icon(d, icon)
-        wait_until(lambda: panel_shown(d), message="the panel to show")
+        toggle_panel(d, icon)
         wid, _ = panel(d)
         expected = expected_panel_position(icon)
         wait_equal(lambda: (d.info(wid)["x"], d.info(wid)["y"]), expected, message="the panel's top-left corner")
@@ -73,10 +72,8 @@ def test_left_presses_toggle_the_panel_below_the_icon():
         check("minimum size: 360 by 750" in hints and "maximum size: 360 by 750" in hints, hints)
         d.screenshot("xembed_panel_open.png")
 
-        press_icon(d, icon)
-        wait_until(lambda: not panel_shown(d), message="the second press to hide the panel")
-        press_icon(d, icon)
-        wait_until(lambda: panel_shown(d), message="the third press to show the panel again")
+        toggle_panel(d, icon, shown=False, message="the second press to hide the panel")
+        toggle_panel(d, icon, message="the third press to show the panel again")
         d.click(200, 500)
         wait_until(lambda: not panel_shown(d), message="a press outside to hide the panel")
 
@@ -115,8 +112,7 @@ def test_tray_started_after_the_program_gets_the_item():
         check(d.app.poll() is None and not panel_shown(d) and not tray_icon(d), "vantel did not wait for a tray")
         d.start_trayer()
         icon = docked_icon(d, "the icon, with room for its title, in the late tray")
-        press_icon(d, icon)
-        wait_until(lambda: panel_shown(d), message="the panel to show from the late tray")
+        toggle_panel(d, icon, message="the panel to show from the late tray")
 
 
 if __name__ == "__main__":

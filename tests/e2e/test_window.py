@@ -7,8 +7,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import (docked_icon, PANEL_SIZE, Desktop, check, panel, panel_shown, press_icon, program_from_argv,  # noqa: E402
-                     run_tests, tray_icon, wait_until)
+from harness import (docked_icon, PANEL_SIZE, Desktop, check, panel, panel_shown, program_from_argv,  # noqa: E402
+                     run_tests, toggle_panel, tray_icon, wait_until)
 
 PROGRAM = program_from_argv()
 
@@ -17,8 +17,7 @@ def open_panel(d):
     d.launch(PROGRAM)
     icon = docked_icon(d)
     check(not panel_shown(d), "the panel shows before the first click on the tray item")
-    press_icon(d, icon)
-    wait_until(lambda: panel_shown(d), message="the panel after a click on the tray item")
+    toggle_panel(d, icon, message="the panel after a click on the tray item")
     return panel(d)[0]
 
 
@@ -36,10 +35,8 @@ def test_the_panel_window():
               and "program specified maximum size: 360 by 750" in hints, f"size hints: {hints}")
         d.screenshot("window_open.png")
         # The second show keeps the taskbar mark: the window manager drops it on every hide.
-        press_icon(d, tray_icon(d))
-        wait_until(lambda: not panel_shown(d), message="the panel to hide")
-        press_icon(d, tray_icon(d))
-        wait_until(lambda: panel_shown(d), message="the panel to show again")
+        toggle_panel(d, tray_icon(d), shown=False)
+        toggle_panel(d, tray_icon(d), message="the panel to show again")
         check("_NET_WM_STATE_SKIP_TASKBAR" in d.net_wm_state(wid), "taskbar entry after showing again")
 
 
@@ -53,8 +50,7 @@ def test_closing_the_window_keeps_the_program():
         # The closed window lost the focus, so the panel counts as hidden: one press shows it.
         time.sleep(1.0)
         check(d.app.poll() is None, "vantel ended after its window was closed")
-        press_icon(d, tray_icon(d))
-        wait_until(lambda: panel_shown(d), message="the panel again after closing it")
+        toggle_panel(d, tray_icon(d), message="the panel again after closing it")
 
 
 run_tests([("the panel window", test_the_panel_window),

@@ -2,6 +2,7 @@
 
 #include "preferences.h"
 #include "quotes_provider.h"
+#include "timer_provider.h"
 
 #include <QCborMap>
 
@@ -28,6 +29,18 @@ void TestPlatform::showQuotes(const QString& stored) {
     QCoro::waitFor(quotes.load());
     while (quotes.index() > 0)
         quotes.goNewer();
+}
+
+TimerNotifier& TestPlatform::useHandTickedTimer() {
+    struct Idle : Ticker {
+        void cancel() override {}
+    };
+    auto* timer = new TimerNotifier([this] { return nowMicros; },
+                                    [](std::chrono::milliseconds, std::function<void()>) -> std::unique_ptr<Ticker> {
+                                        return std::make_unique<Idle>();
+                                    });
+    scope.override(timerProvider, timer);
+    return *timer;
 }
 
 QList<RecordingChannel*> TestPlatform::channels() {

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QVariantMap>
 
+class TimerNotifier;
+
 // The app's scope wired to fakes of every plug-in channel, for tests of stores and views.
 // QML tests reach it as the context property `testPlatform`.
 class TestPlatform : public QObject {
@@ -40,6 +42,10 @@ public:
     // Stores `stored` under "vantel-quotes", loads it into the quote store and steps back to
     // the newest quote.
     Q_INVOKABLE void showQuotes(const QString& stored);
+
+    // Puts a timer store on the fake clock in the scope, whose ticks come only from the test's
+    // own calls to _tick; must run before the timer store's first use.
+    TimerNotifier& useHandTickedTimer();
 
 private:
     QList<RecordingChannel*> channels();
