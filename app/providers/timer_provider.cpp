@@ -94,6 +94,19 @@ void TimerNotifier::stopTicker() {
     endTime.reset();
 }
 
+void TimerNotifier::setState(std::shared_ptr<const TimerState> next) {
+    const std::shared_ptr<const TimerState> last = state_;
+    replaceState(state_, std::move(next));
+    if (state_ == last)
+        return;
+    if (state_->mode != last->mode || state_->remaining != last->remaining)
+        emit countdownChanged();
+    if (state_->phase != last->phase)
+        emit phaseChanged();
+    if (state_->alarmVisible != last->alarmVisible)
+        emit alarmVisibleChanged();
+}
+
 void TimerNotifier::start() {
     if (state_->phase == TimerPhase::done)
         return;

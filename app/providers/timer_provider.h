@@ -82,12 +82,14 @@ TickerFactory eventLoopTickers();
 // tray title and the alarm through two callbacks that the panel root installs.
 class TimerNotifier : public Notifier {
     Q_OBJECT
-    Q_PROPERTY(TimerTypes::TimerMode mode READ mode NOTIFY stateChanged)
-    Q_PROPERTY(TimerTypes::TimerPhase phase READ phase NOTIFY stateChanged)
-    Q_PROPERTY(qint64 remaining READ remaining NOTIFY stateChanged)
-    Q_PROPERTY(QString displayTime READ displayTime NOTIFY stateChanged)
-    Q_PROPERTY(double progress READ progress NOTIFY stateChanged)
-    Q_PROPERTY(bool alarmVisible READ alarmVisible NOTIFY stateChanged)
+    // A running countdown replaces the state twice a second while most of what the views show
+    // stays the same: each property tells its bindings only when its own value changed.
+    Q_PROPERTY(TimerTypes::TimerMode mode READ mode NOTIFY countdownChanged)
+    Q_PROPERTY(TimerTypes::TimerPhase phase READ phase NOTIFY phaseChanged)
+    Q_PROPERTY(qint64 remaining READ remaining NOTIFY countdownChanged)
+    Q_PROPERTY(QString displayTime READ displayTime NOTIFY countdownChanged)
+    Q_PROPERTY(double progress READ progress NOTIFY countdownChanged)
+    Q_PROPERTY(bool alarmVisible READ alarmVisible NOTIFY alarmVisibleChanged)
 public:
     static constexpr std::chrono::milliseconds tickPeriod{500};
 
@@ -119,8 +121,14 @@ public:
     std::function<void(bool)> onAlarm;
     std::function<void(const QString&)> onTrayTitle;
 
+signals:
+    // After stateChanged, when the mode or the remaining seconds differ from the last state's.
+    void countdownChanged();
+    void phaseChanged();
+    void alarmVisibleChanged();
+
 private:
-    void setState(std::shared_ptr<const TimerState> next) { replaceState(state_, std::move(next)); }
+    void setState(std::shared_ptr<const TimerState> next);
     void stopTicker();
 
     std::function<qint64()> clock_;

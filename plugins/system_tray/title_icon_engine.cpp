@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -26,44 +27,103 @@ int iconSide(int height) {
     return qMax(1, height - 2 * margin);
 }
 
+// The title is sized and drawn again every second while a countdown runs, each time measuring
+// the same few texts: measuring shapes the text anew, so the widths are kept. Painting happens
+// on the GUI thread only.
+int advance(const QFont& font, const QString& text) {
+    static QHash<std::pair<QFont, QString>, int> widths;
+    const std::pair<QFont, QString> key{font, text};
+    if (const auto known = widths.constFind(key); known != widths.cend())
+        return *known;
+    if (widths.size() >= 64)
+        widths.clear(); // titles of a long countdown are never asked for again
+    return *widths.insert(key, QFontMetrics(font).horizontalAdvance(text));
+}
+
 // The widest of the title and a time text, so that times of any digits take the same room.
 int textWidth(const QFont& font, const QString& title) {
-    const QFontMetrics metrics(font);
-    return qMax(metrics.horizontalAdvance(title), metrics.horizontalAdvance(u"00:00"_s));
+    return qMax(advance(font, title), advance(font, u"00:00"_s));
+}
+
+// The icon at the slot's size; the tray asks for the same size at every redraw.
+QImage scaledIcon(const QImage& icon, const QSize& size) {
+    if (icon.size() == size)
+        return icon;
+    static qint64 lastKey = 0;
+    static QSize lastSize;
+    static QImage last;
+    if (icon.cacheKey() != lastKey || size != lastSize) {
+        last = icon.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        lastKey = icon.cacheKey();
+        lastSize = size;
+    }
+    return last;
 }
 
 void drawIcon(QPainter& painter, const QRect& target, const QImage& icon) {
     if (icon.isNull())
         return;
-    const QImage scaled = icon.size() == target.size()
-                              ? icon
-                              : icon.scaled(target.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QImage scaled = scaledIcon(icon, target.size());
     painter.drawImage(target.topLeft() + QPoint((target.width() - scaled.width()) / 2,
                                                 (target.height() - scaled.height()) / 2),
                       scaled);
 }
 
-void drawWide(QPainter& painter, const QRect& rect, const QImage& icon, const QString& title) {
-    const int side = qMin(iconSide(rect.height()), 22);
-    int left = rect.left() + margin;
-    if (!icon.isNull()) {
-        drawIcon(painter, QRect(left, rect.top() + (rect.height() - side) / 2, side, side), icon);
-        left += side + gap;
-    }
-    const QRect pill(left, rect.top() + margin, rect.right() - margin - left + 1, rect.height() - 2 * margin);
-    if (pill.width() <= 0 || title.isEmpty())
-        return;
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(pillColour);
-    painter.drawRoundedRect(pill, 4, 4);
+QRect pillRect(const QRect& rect, bool hasIcon) {
+    const int left = rect.left() + margin + (hasIcon ? qMin(iconSide(rect.height()), 22) + gap : 0);
+    return QRect(left, rect.top() + margin, rect.right() - margin - left + 1, rect.height() - 2 * margin);
+}
 
+// The icon and the pill behind the title change only with the slot or the icon, the title every
+// second: they are drawn once and then copied.
+QImage wideBackground(const QSize& size, const QImage& icon, bool withPill, qreal pixelRatio) {
+    static QImage last;
+    static qint64 lastIconKey = 0;
+    static bool lastWithPill = false;
+    if (last.deviceIndependentSize().toSize() == size && last.devicePixelRatio() == pixelRatio &&
+        lastIconKey == icon.cacheKey() && lastWithPill == withPill)
+        return last;
+    QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRect rect(QPoint(0, 0), size);
+    const int side = qMin(iconSide(rect.height()), 22);
+    drawIcon(painter, QRect(margin, (rect.height() - side) / 2, side, side), icon);
+    if (withPill) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(pillColour);
+        painter.drawRoundedRect(pillRect(rect, !icon.isNull()), 4, 4);
+    }
+    painter.end();
+    last = image;
+    lastIconKey = icon.cacheKey();
+    lastWithPill = withPill;
+    return last;
+}
+
+void drawWide(QPainter& painter, const QRect& rect, const QImage& icon, const QString& title) {
+    const QRect pill = pillRect(rect, !icon.isNull());
+    const bool withPill = pill.width() > 0 && !title.isEmpty();
+    painter.drawImage(rect.topLeft(), wideBackground(rect.size(), icon, withPill, painter.device()->devicePixelRatio()));
+    if (!withPill)
+        return;
     int pixelSize = qRound(rect.height() * 0.55);
     QFont font = titleFont(pixelSize);
-    while (pixelSize > 6 && QFontMetrics(font).horizontalAdvance(title) > pill.width() - 2 * pillPadding)
+    int width = advance(font, title);
+    while (pixelSize > 6 && width > pill.width() - 2 * pillPadding) {
         font = titleFont(--pixelSize);
+        width = advance(font, title);
+    }
+    // Placed by hand rather than aligned in the pill: a one-line title needs no text layout.
+    const QFontMetrics metrics(font);
     painter.setFont(font);
     painter.setPen(textColour);
-    painter.drawText(pill, Qt::AlignCenter | Qt::TextSingleLine, title);
+    painter.drawText(QPoint(pill.left() + (pill.width() - width) / 2,
+                            pill.top() + (pill.height() - metrics.height()) / 2 + metrics.ascent()),
+                     title);
 }
 
 struct FittedTitle {

@@ -114,6 +114,8 @@ private slots:
     void stateMachine();
     void displayTimeAndProgress_data();
     void displayTimeAndProgress();
+    void viewsHearOnlyOfChangedFields_data();
+    void viewsHearOnlyOfChangedFields();
     void valueTypes();
     void eventLoopTickerMayBeDroppedWhileFiring();
 };
@@ -223,6 +225,35 @@ void TestTimerNotifier::stateMachine() {
             QCOMPARE(h.log, stateChanges);
         }
     }
+}
+
+void TestTimerNotifier::viewsHearOnlyOfChangedFields_data() {
+    QTest::addColumn<QString>("script");
+    // The property signals after the last "|", in order.
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("a tick within the same second") << "start +400 tick | +500 tick" << QStringList{};
+    QTest::newRow("a tick into the next second") << "start | +400 tick" << QStringList{"countdown"};
+    QTest::newRow("start") << "| start" << QStringList{"phase"};
+    QTest::newRow("the end") << "start | +1500000 tick" << QStringList{"countdown", "phase", "alarm"};
+    QTest::newRow("dismiss") << "start +1500000 tick | dismiss" << QStringList{"alarm"};
+    QTest::newRow("another mode with the same seconds left")
+        << "start +1200000 tick pause | mode:shortBreak" << QStringList{"countdown", "phase"};
+}
+
+void TestTimerNotifier::viewsHearOnlyOfChangedFields() {
+    QFETCH(QString, script);
+    QFETCH(QStringList, expected);
+
+    Harness h(true);
+    QStringList heard;
+    QObject::connect(&h.timer, &TimerNotifier::countdownChanged, [&heard] { heard << u"countdown"_s; });
+    QObject::connect(&h.timer, &TimerNotifier::phaseChanged, [&heard] { heard << u"phase"_s; });
+    QObject::connect(&h.timer, &TimerNotifier::alarmVisibleChanged, [&heard] { heard << u"alarm"_s; });
+    const qsizetype cut = script.lastIndexOf(u'|');
+    h.run(script.left(cut));
+    heard.clear();
+    h.run(script.mid(cut + 1));
+    QCOMPARE(heard, expected);
 }
 
 void TestTimerNotifier::displayTimeAndProgress_data() {
