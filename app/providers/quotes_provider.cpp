@@ -10,7 +10,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QPromise>
-#include <QSslSocket>
+#include <QSslConfiguration>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -40,13 +40,14 @@ void guardReply(QNetworkReply* reply, std::chrono::milliseconds timeLimit) {
     });
 }
 
-// Loads the TLS library on a worker thread: the first fetch starts as the panel first opens, and
-// loading it on the UI thread would hold back the panel's first frame by as long again.
+// Loads the TLS library and builds the default configuration every request copies, on a worker
+// thread: the first fetch starts as the panel first opens, and doing this on the UI thread would
+// hold back the panel's first frame by as long again.
 QFuture<void> loadTls() {
     auto loaded = std::make_shared<QPromise<void>>();
     loaded->start();
     QThreadPool::globalInstance()->start([loaded] {
-        QSslSocket::supportsSsl();
+        QSslConfiguration::defaultConfiguration();
         loaded->finish();
     });
     return loaded->future();
