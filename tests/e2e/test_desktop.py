@@ -13,19 +13,14 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import START_BUTTON, TRAYER_HEIGHT, Desktop, check, wait_until  # noqa: E402
+from harness import (START_BUTTON, TRAYER_HEIGHT, Desktop, check, docked_icon, panel, panel_shown,  # noqa: E402
+                     toggle_panel, vantel_windows, wait_until)
 
 if len(sys.argv) != 4:
     print(__doc__, file=sys.stderr)
     sys.exit(2)
 PROGRAM, BUILD, FAKE_NOTIFICATIONS = sys.argv[1:4]
-PANEL_SIZE = (360, 750)
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
-
-
-def vantel_windows(d, visible):
-    return [(wid, info) for wid in d.search(classname="^vantel$", onlyvisible=visible)
-            for info in [d.info(wid)] if info]
 
 
 def tray_icons(d):
@@ -33,14 +28,9 @@ def tray_icons(d):
             if info["y"] < TRAYER_HEIGHT and info["height"] <= TRAYER_HEIGHT]
 
 
-def panel_shown(d):
-    return any((info["width"], info["height"]) == PANEL_SIZE and info["viewable"]
-               for _, info in vantel_windows(d, visible=False))
-
-
 def start(d, program=PROGRAM, extra_env=None):
     d.launch(program, extra_env)
-    return wait_until(lambda: tray_icons(d), message="vantel's item in the tray")[0]
+    return docked_icon(d)
 
 
 def start_again(d, extra_env=None):
@@ -121,12 +111,6 @@ def read_line(process, timeout=30.0):
     return process.stdout.readline().decode().rstrip("\n")
 
 
-def panel_corner(d):
-    for _, info in vantel_windows(d, visible=True):
-        if (info["width"], info["height"]) == PANEL_SIZE:
-            return info["x"], info["y"]
-    return None
-
 
 def test_an_alarm_while_hidden_is_announced():
     with Desktop(name="notify") as d:
@@ -138,12 +122,11 @@ def test_an_alarm_while_hidden_is_announced():
             f.write("+0\n")
         icon = start(d, extra_env={"LD_PRELOAD": LIBFAKETIME, "FAKETIME_TIMESTAMP_FILE": clock,
                                    "FAKETIME_NO_CACHE": "1", "FAKETIME_DONT_FAKE_MONOTONIC": "1"})
-        d.click(icon["x"] + icon["width"] // 2, icon["y"] + icon["height"] // 2)
-        corner = wait_until(lambda: panel_corner(d))
-        d.click(corner[0] + START_BUTTON[0], corner[1] + START_BUTTON[1])
+        toggle_panel(d, icon)
+        _, info = panel(d)
+        d.click(info["x"] + START_BUTTON[0], info["y"] + START_BUTTON[1])
         d.screenshot("notify_started.png")
-        d.click(icon["x"] + icon["width"] // 2, icon["y"] + icon["height"] // 2)
-        wait_until(lambda: not panel_shown(d), message="the panel to hide")
+        toggle_panel(d, icon, shown=False)
         with open(clock, "w") as f:
             f.write("+26m\n")
         line = read_line(service).split("\t")
