@@ -130,8 +130,9 @@ def stop(d):
 
 def measure_start(d, program, wm_class):
     """Median start-to-docked time and memory 2 s after the spawn over STARTS starts; leaves the
-    last start running. Also notes whether vantel ever showed its panel before a click."""
-    docked, memory, flashed = [], [], False
+    last start running, its panel never opened. Also notes whether vantel ever showed its panel
+    before a click, and times the first opening of every other start (one sample says little)."""
+    docked, memory, first_frames, flashed = [], [], [], False
     for run in range(STARTS):
         if run:
             stop(d)
@@ -141,7 +142,10 @@ def measure_start(d, program, wm_class):
             flashed |= wm_class == "vantel" and panel_shown(d)
             time.sleep(0.05)
         memory.append(rss_mb(d.app.pid))
-    return statistics.median(docked), statistics.median(memory), flashed if wm_class == "vantel" else None
+        if wm_class == "vantel" and run < STARTS - 1:
+            first_frames.append(open_with_frame_watch(d, docked_icon(d)))
+    return (statistics.median(docked), statistics.median(memory), flashed if wm_class == "vantel" else None,
+            first_frames)
 
 
 def open_with_frame_watch(d, icon):
@@ -214,10 +218,11 @@ def main():
         print(f"  {name}: measuring...", flush=True)
         f = figures[name] = {}
         with Desktop(name=f"measure-{wm_class}") as d:
-            f["docked"], f["rss"], f["flash"] = measure_start(d, program, wm_class)
+            f["docked"], f["rss"], f["flash"], first_frames = measure_start(d, program, wm_class)
             if wm_class == "vantel":
                 frames, memory = measure_panel(d)
-                f["first frame"], f["frame"] = frames[0], statistics.median(frames[1:])
+                first_frames.append(frames[0])
+                f["first frame"], f["frame"] = statistics.median(first_frames), statistics.median(frames[1:])
                 f["rss 10"], f["rss 20"] = memory[OPENS // 2], memory[OPENS]
             counts = wakeups(d.app.pid, IDLE_S)
             describe_wakeups(name, counts)
@@ -239,7 +244,8 @@ def main():
          lambda: growth < GROWTH_NOISE_MB),
         (f"CPU, countdown, panel hidden, {COUNTDOWN_S} s (% of a core)", "cpu", 2, "<= 0.2", lambda: v["cpu"] <= 0.2),
         (f"main-thread wake-ups idle, panel hidden, {IDLE_S} s", "wakeups", 0, "none of ours", None),
-        ("tray click to first frame, first open (ms)", "first frame", 0, "<= 50", lambda: v["first frame"] <= 50),
+        (f"tray click to first frame, first open, median of {STARTS} starts (ms)", "first frame", 0, "<= 50",
+         lambda: v["first frame"] <= 50),
         (f"tray click to first frame, median of next {OPENS - 1} (ms)", "frame", 0, "<= 50",
          lambda: v["frame"] <= 50),
         ("panel shown before the first click", "flash", None, "no", lambda: not v["flash"]),

@@ -28,8 +28,8 @@ int iconSide(int height) {
 }
 
 // The title is sized and drawn again every second while a countdown runs, each time measuring
-// the same few texts: measuring shapes the text anew, so the widths are kept. Painting happens
-// on the GUI thread only.
+// the same few texts: measuring shapes the text anew, so the widths are kept. This and the kept
+// background below are only used by painting, which happens on the GUI thread.
 int advance(const QFont& font, const QString& text) {
     static QHash<std::pair<QFont, QString>, int> widths;
     const std::pair<QFont, QString> key{font, text};
@@ -45,25 +45,12 @@ int textWidth(const QFont& font, const QString& title) {
     return qMax(advance(font, title), advance(font, u"00:00"_s));
 }
 
-// The icon at the slot's size; the tray asks for the same size at every redraw.
-QImage scaledIcon(const QImage& icon, const QSize& size) {
-    if (icon.size() == size)
-        return icon;
-    static qint64 lastKey = 0;
-    static QSize lastSize;
-    static QImage last;
-    if (icon.cacheKey() != lastKey || size != lastSize) {
-        last = icon.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        lastKey = icon.cacheKey();
-        lastSize = size;
-    }
-    return last;
-}
-
 void drawIcon(QPainter& painter, const QRect& target, const QImage& icon) {
     if (icon.isNull())
         return;
-    const QImage scaled = scaledIcon(icon, target.size());
+    const QImage scaled = icon.size() == target.size()
+                              ? icon
+                              : icon.scaled(target.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     painter.drawImage(target.topLeft() + QPoint((target.width() - scaled.width()) / 2,
                                                 (target.height() - scaled.height()) / 2),
                       scaled);

@@ -6,13 +6,13 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QImage ball() {
+QImage ball(const QColor& colour = QColor(0xE5, 0x3E, 0x3E)) {
     QImage image(22, 22, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0xE5, 0x3E, 0x3E));
+    painter.setBrush(colour);
     painter.drawEllipse(QPointF(11, 11), 9.5, 9.5);
     return image;
 }
@@ -46,6 +46,7 @@ private slots:
     void wideSlotKeepsItsWidthWhileTheTimeRuns();
     void titleIsDrawnInEverySlot_data();
     void titleIsDrawnInEverySlot();
+    void wideSlotRedrawsFollowIconAndTitle();
 };
 
 void TestTitleIconEngine::wideSlotKeepsItsWidthWhileTheTimeRuns_data() {
@@ -92,6 +93,22 @@ void TestTitleIconEngine::titleIsDrawnInEverySlot() {
         QCOMPARE(withTitle.copy(0, (slot.height() - 22) / 2 + 1, 22, 20).pixel(11, 10),
                  icon.pixel(11, 11 - (22 - qMin(slot.height() - 2, 22)) / 2));
     }
+}
+
+void TestTitleIconEngine::wideSlotRedrawsFollowIconAndTitle() {
+    // The picture behind the title is kept between redraws; each of these must draw anew.
+    const QSize slot = TitleIconEngine::wideSize(u"25:00"_s, true, 22);
+    const QPoint iconMiddle(11, 11);
+    const QPoint pillMiddle(slot.width() - 4, slot.height() / 2);
+    const QImage red = ball();
+    const QImage blue = ball(Qt::blue);
+
+    QCOMPARE(render(slot, red, u"25:00"_s).pixel(iconMiddle), red.pixel(11, 11));
+    QCOMPARE(render(slot, blue, u"25:00"_s).pixel(iconMiddle), blue.pixel(11, 11));
+    QVERIFY(qAlpha(render(slot, blue, u"24:59"_s).pixel(pillMiddle)) > 200);
+    QCOMPARE(qAlpha(render(slot, blue, QString()).pixel(pillMiddle)), 0);
+    // A taller slot: the icon keeps its 22 pixels, centred in the height.
+    QCOMPARE(render(slot * 2, red, u"25:00"_s).pixel(12, slot.height()), red.pixel(11, 11));
 }
 
 QTEST_MAIN(TestTitleIconEngine)
