@@ -157,7 +157,7 @@ def open_with_frame_watch(d, icon):
     out = subprocess.run([FRAME_WATCH, str(x), str(y), *map(str, column)], env=d.env,
                          capture_output=True, text=True, timeout=30).stdout.split()
     check(out[:1] == ["first"], f"no frame after the click: {out}")
-    wait_until(lambda: panel_shown(d))
+    wait_until(lambda: panel_shown(d), message="the panel to show")
     return float(out[1])
 
 

@@ -23,8 +23,9 @@ QFont titleFont(int pixelSize) {
     return font;
 }
 
+// The icon's side beside the title: the slot's height inside its margins, at most 22 pixels.
 int iconSide(int height) {
-    return qMax(1, height - 2 * margin);
+    return qBound(1, height - 2 * margin, 22);
 }
 
 // The title is sized and drawn again every second while a countdown runs, each time measuring
@@ -57,7 +58,7 @@ void drawIcon(QPainter& painter, const QRect& target, const QImage& icon) {
 }
 
 QRect pillRect(const QRect& rect, bool hasIcon) {
-    const int left = rect.left() + margin + (hasIcon ? qMin(iconSide(rect.height()), 22) + gap : 0);
+    const int left = rect.left() + margin + (hasIcon ? iconSide(rect.height()) + gap : 0);
     return QRect(left, rect.top() + margin, rect.right() - margin - left + 1, rect.height() - 2 * margin);
 }
 
@@ -77,7 +78,7 @@ QImage wideBackground(const QSize& size, const QImage& icon, bool withPill, qrea
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRect rect(QPoint(0, 0), size);
-    const int side = qMin(iconSide(rect.height()), 22);
+    const int side = iconSide(rect.height());
     drawIcon(painter, QRect(margin, (rect.height() - side) / 2, side, side), icon);
     if (withPill) {
         painter.setPen(Qt::NoPen);
@@ -229,7 +230,7 @@ QString TitleIconEngine::key() const {
 }
 
 QSize TitleIconEngine::wideSize(const QString& title, bool hasIcon, int height) {
-    const int iconPart = hasIcon ? qMin(iconSide(height), 22) + gap : 0;
+    const int iconPart = hasIcon ? iconSide(height) + gap : 0;
     const int text = textWidth(titleFont(qRound(height * 0.55)), title);
     return QSize(margin + iconPart + text + 2 * pillPadding + margin, height);
 }

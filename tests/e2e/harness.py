@@ -284,12 +284,15 @@ def vantel_windows(d, visible):
             for info in [d.info(wid)] if info]
 
 
+def tray_icons(d):
+    """The docked XEmbed items: vantel's windows inside trayer's row along the top edge."""
+    return [info for _, info in vantel_windows(d, visible=True)
+            if info["y"] < TRAYER_HEIGHT and info["height"] <= TRAYER_HEIGHT]
+
+
 def tray_icon(d):
-    """The docked XEmbed item: vantel's window inside trayer's row along the top edge."""
-    for _, info in vantel_windows(d, visible=True):
-        if info["y"] < TRAYER_HEIGHT and info["height"] <= TRAYER_HEIGHT:
-            return info
-    return None
+    """The docked XEmbed item, or None."""
+    return next(iter(tray_icons(d)), None)
 
 
 def docked_icon(d, message="vantel's icon in the tray, with room for its title", settle=0.3):

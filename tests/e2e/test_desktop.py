@@ -14,18 +14,13 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import (START_BUTTON, TRAYER_HEIGHT, Desktop, check, docked_icon, panel, panel_shown,  # noqa: E402
-                     toggle_panel, vantel_windows, wait_until)
+                     toggle_panel, tray_icons, wait_until)
 
 if len(sys.argv) != 4:
     print(__doc__, file=sys.stderr)
     sys.exit(2)
 PROGRAM, BUILD, FAKE_NOTIFICATIONS = sys.argv[1:4]
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
-
-
-def tray_icons(d):
-    return [info for _, info in vantel_windows(d, visible=True)
-            if info["y"] < TRAYER_HEIGHT and info["height"] <= TRAYER_HEIGHT]
 
 
 def start(d, program=PROGRAM, extra_env=None):
@@ -109,7 +104,6 @@ def read_line(process, timeout=30.0):
     ready, _, _ = select.select([process.stdout], [], [], timeout)
     check(ready, f"no line from the notification service in {timeout} s")
     return process.stdout.readline().decode().rstrip("\n")
-
 
 
 def test_an_alarm_while_hidden_is_announced():

@@ -9,37 +9,24 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import SniHost, TRAYER_HEIGHT, Desktop, check, run_tests, wait_equal, wait_until  # noqa: E402
+from harness import (PANEL_SIZE, SniHost, TRAYER_HEIGHT, Desktop, check, panel, run_tests, tray_icon,  # noqa: E402
+                     vantel_windows, wait_equal, wait_until)
 
 if len(sys.argv) < 3:
     print(f"usage: {sys.argv[0]} <path to vantel> <path to sni_host>", file=sys.stderr)
     sys.exit(2)
 PROGRAM, SNI_HOST = sys.argv[1], sys.argv[2]
-PANEL_SIZE = (360, 750)
-
-
-def vantel_windows(d):
-    return [(wid, info) for wid in d.search(classname="^vantel$") if (info := d.info(wid))]
 
 
 def panel_position(d):
     """The panel's top-left corner while it shows, else None."""
-    for _, info in vantel_windows(d):
-        if (info["width"], info["height"]) == PANEL_SIZE and info["viewable"]:
-            return info["x"], info["y"]
-    return None
+    found = panel(d)
+    return (found[1]["x"], found[1]["y"]) if found and found[1]["viewable"] else None
 
 
 def popup_menu(d):
-    for _, info in vantel_windows(d):
+    for _, info in vantel_windows(d, visible=False):
         if info["viewable"] and (info["width"], info["height"]) != PANEL_SIZE and info["height"] > TRAYER_HEIGHT:
-            return info
-    return None
-
-
-def xembed_icon(d):
-    for _, info in vantel_windows(d):
-        if info["viewable"] and info["y"] < TRAYER_HEIGHT and info["height"] <= TRAYER_HEIGHT:
             return info
     return None
 
@@ -69,7 +56,7 @@ def test_item_registers_opens_the_panel_and_quits():
         a, r, g, b = (int(argb[i:i + 2], 16) for i in range(0, 8, 2))
         check(a == 255 and r > 180 and g < 110 and b < 110, f"pixel (11, 16) is {argb}")
         check(list(host.menu().values()) == ["Open Vantel", "-", "Quit Vantel"], host.menu())
-        check(xembed_icon(d) is None, "an XEmbed icon shows next to the StatusNotifierItem")
+        check(tray_icon(d) is None, "an XEmbed icon shows next to the StatusNotifierItem")
 
         # A malformed call is refused and changes nothing.
         check(host.ask("activate-text").startswith("error org.freedesktop.DBus.Error"), "Activate with texts")
@@ -105,12 +92,12 @@ def test_item_registers_opens_the_panel_and_quits():
 def test_watcher_started_later_gets_the_item():
     with Desktop(tray=True, name="sni-late") as d:
         d.launch(PROGRAM)
-        wait_until(lambda: xembed_icon(d), message="the XEmbed icon while no watcher runs")
+        wait_until(lambda: tray_icon(d), message="the XEmbed icon while no watcher runs")
         host = SniHost(d, SNI_HOST)
         wait_until(host.items, message="the item to register with the late watcher")
         wait_equal(lambda: host.get("XAyatanaLabel"), "25:00", message="the label")
         check(list(host.menu().values()) == ["Open Vantel", "-", "Quit Vantel"], host.menu())
-        wait_equal(lambda: xembed_icon(d), None, message="the XEmbed icon to go")
+        wait_equal(lambda: tray_icon(d), None, message="the XEmbed icon to go")
         host.ask(f"click {entry_id(host, 'Quit Vantel')}")
         check(d.wait_for_exit() == 0, "vantel did not quit with status 0")
 
