@@ -288,11 +288,13 @@ void TestQuotesStore::overlappingFetchesKeepBothQuotes() {
     QTRY_COMPARE(f.platform.quotesService.heldCount(), 2);
     QVERIFY(f.store.state()->loading);
 
-    // The later request is answered first.
+    // The later request is answered first. Which fetch sent it is not fixed: the first one may
+    // still wait for the TLS library when the second finds it loaded and asks at once.
     f.platform.quotesService.release(1);
-    QCoro::waitFor(second);
+    QTRY_COMPARE(f.store.state()->quotes->size(), 2);
     f.platform.quotesService.release(0);
     QCoro::waitFor(first);
+    QCoro::waitFor(second);
 
     const QStringList expected{"First asked|", "Second asked|", "Kept|A"};
     QCOMPARE(shown(*f.store.state()->quotes), expected);
