@@ -15,6 +15,8 @@ const QColor textColour = Qt::white;
 constexpr int margin = 1;
 constexpr int gap = 3;
 constexpr int pillPadding = 4;
+// The icon is drawn for 22-pixel trays; taller slots centre it rather than blur it larger.
+constexpr int largestIconSide = 22;
 
 QFont titleFont(int pixelSize) {
     QFont font = QGuiApplication::font();
@@ -23,9 +25,9 @@ QFont titleFont(int pixelSize) {
     return font;
 }
 
-// The icon's side beside the title: the slot's height inside its margins, at most 22 pixels.
+// The icon's side beside the title: the slot's height inside its margins, at most its own size.
 int iconSide(int height) {
-    return qBound(1, height - 2 * margin, 22);
+    return qBound(1, height - 2 * margin, largestIconSide);
 }
 
 // The title is sized and drawn again every second while a countdown runs, each time measuring
