@@ -1,5 +1,6 @@
 #include "date_time.h"
 
+#include "code_unit.h"
 #include "format_error.h"
 
 #include <algorithm>
@@ -108,15 +109,6 @@ std::int64_t localToUtc(std::int64_t wall, DateTime::OffsetMemo* memo)
     // None in force means a gap: reading the wall time with the offset from
     // before it moves forward by the gap, as mktime does.
     return found ? best : wall - before;
-}
-
-template <typename Char>
-constexpr unsigned unit(Char c)
-{
-    if constexpr (sizeof(Char) == 1)
-        return static_cast<unsigned char>(c);
-    else
-        return static_cast<unsigned>(c);
 }
 
 template <typename Char>

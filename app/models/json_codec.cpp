@@ -1,5 +1,6 @@
 #include "json_codec.h"
 
+#include "code_unit.h"
 #include "format_error.h"
 
 #include <nlohmann/json.hpp>
@@ -17,15 +18,6 @@ namespace json_codec {
 namespace {
 
 constexpr unsigned NoChar = ~0u;
-
-template <typename Char>
-constexpr unsigned unit(Char c)
-{
-    if constexpr (sizeof(Char) == 1)
-        return static_cast<unsigned char>(c);
-    else
-        return static_cast<unsigned>(c);
-}
 
 constexpr bool isDigit(unsigned c)
 {
