@@ -3,15 +3,11 @@
 #include "preferences.h"
 #include "quote_reply.h"
 
-#include <QCoro/QCoroFuture>
 #include <QCoro/QCoroNetworkReply>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QPromise>
-#include <QSslConfiguration>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -38,19 +34,6 @@ void guardReply(QNetworkReply* reply, std::chrono::milliseconds timeLimit) {
         if (reply->bytesAvailable() > QuotesNotifier::maxBodyBytes)
             reply->abort();
     });
-}
-
-// Loads the TLS library and builds the default configuration every request copies, on a worker
-// thread: the first fetch starts as the panel first opens, and doing this on the UI thread would
-// hold back the panel's first frame by as long again.
-QFuture<void> loadTls() {
-    auto loaded = std::make_shared<QPromise<void>>();
-    loaded->start();
-    QThreadPool::globalInstance()->start([loaded] {
-        QSslConfiguration::defaultConfiguration();
-        loaded->finish();
-    });
-    return loaded->future();
 }
 
 } // namespace
@@ -137,14 +120,6 @@ QCoro::Task<> QuotesNotifier::fetchNew() {
 }
 
 QCoro::Task<std::optional<Quote>> QuotesNotifier::requestQuote() {
-    if (!tlsLoaded_.isValid())
-        tlsLoaded_ = loadTls();
-    if (!tlsLoaded_.isFinished()) {
-        const std::shared_ptr<const bool> alive = alive_;
-        co_await tlsLoaded_;
-        if (!*alive)
-            co_return std::nullopt;
-    }
     if (!network_)
         network_ = new QNetworkAccessManager(this);
     QNetworkRequest request(requestUrl(service_));

@@ -5,7 +5,6 @@
 #include "quote.h"
 
 #include <QCoro/QCoroTask>
-#include <QFuture>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
@@ -82,7 +81,6 @@ private:
     QUrl service_;
     std::chrono::milliseconds timeLimit_;
     QNetworkAccessManager* network_ = nullptr; // made at the first fetch
-    QFuture<void> tlsLoaded_;                  // started by the first fetch
     // False once the store is going away; fetches still running check it before touching the store.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     QuotesStatePtr state_ = std::make_shared<const QuotesState>();

@@ -288,8 +288,8 @@ void TestQuotesStore::overlappingFetchesKeepBothQuotes() {
     QTRY_COMPARE(f.platform.quotesService.heldCount(), 2);
     QVERIFY(f.store.state()->loading);
 
-    // The later request is answered first. Which fetch sent it is not fixed: the first one may
-    // still wait for the TLS library when the second finds it loaded and asks at once.
+    // The request that reached the service last is answered first. Which fetch sent it is not
+    // fixed: the two requests travel on connections of their own.
     f.platform.quotesService.release(1);
     QTRY_COMPARE(f.store.state()->quotes->size(), 2);
     f.platform.quotesService.release(0);
