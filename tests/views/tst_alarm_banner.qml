@@ -93,8 +93,9 @@ TestCase {
         verify(!column.banner.pulsing)
 
         finishCountdown(TimerTypes.TimerMode.focus, 1500)
+        // Shown, the banner first takes its implicit size; the layout widens it at its next polish.
         tryVerify(() => column.banner.height > 0, 1000)
-        compare(column.banner.width, 360)
+        tryCompare(column.banner, "width", 360)
         compare(column.below.y, column.banner.height)
         compare(column.banner.color, Qt.color("#E53E3E"))
     }
