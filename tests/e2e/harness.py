@@ -407,15 +407,17 @@ class Accessibility:
                           "actions": list(filter(None, actions.split(","))), "showing": "showing" in states})
         return nodes
 
-    def find(self, name, role=None):
-        """The first object on screen with this name (and role), or None."""
+    def find(self, name, role=None, states=()):
+        """The first object on screen with this name (and role, and states), or None."""
         for node in self.tree():
-            if node["name"] == name and node["showing"] and node["width"] > 0 and role in (None, node["role"]):
+            if (node["name"] == name and node["showing"] and node["width"] > 0 and role in (None, node["role"])
+                    and node["states"].issuperset(states)):
                 return node
         return None
 
-    def wait_for(self, name, role=None):
-        return wait_until(lambda: self.find(name, role), message=f'"{name}" ({role or "any role"}) on screen')
+    def wait_for(self, name, role=None, states=()):
+        described = ", ".join([role or "any role", *sorted(states)])
+        return wait_until(lambda: self.find(name, role, states), message=f'"{name}" ({described}) on screen')
 
     def do(self, action, role, name):
         """Performs an accessible action (e.g. "Press") on the first object on screen with this

@@ -39,8 +39,7 @@ def start_with_accessibility(d, a11y):
 def add_task(d, a11y, text):
     a11y.do("Press", "push button", "Add task")
     # Keys typed before the field holds the focus go elsewhere.
-    wait_until(lambda: "focused" in (a11y.find("", "text") or {"states": ()})["states"],
-               message="the entry field, focused")
+    a11y.wait_for("", "text", states={"focused"})
     d.run(["xdotool", "type", "--delay", "20", text])
     a11y.wait_for(text, "text")
     a11y.do("Press", "push button", "Add")
