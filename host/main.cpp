@@ -1,5 +1,6 @@
 #include "main_window.h"
 #include "method_channel.h"
+#include "quit_signals.h"
 #include "session_platform.h"
 #include "single_instance.h"
 
@@ -38,6 +39,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "vantel: cannot start the app library: %s\n", qPrintable(error));
         return 1;
     }
+    // A kill, Ctrl+C or a closed terminal ends the loop like a session manager's quit does.
+    const QuitSignals quitSignals;
     // The app's panel root answers "activate" by toggling the panel.
     const MethodChannel instanceChannel(window.messenger(), u"com.vantel/instance"_s);
     QObject::connect(&instance, &SingleInstance::activated, &window,
