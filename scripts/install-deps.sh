@@ -20,9 +20,9 @@ run_packages=(
 )
 test_packages=(
     qml6-module-qttest libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev
-    xvfb openbox trayer xdotool x11-utils imagemagick wmctrl
+    xvfb xserver-xephyr openbox trayer xdotool x11-utils x11-xserver-utils imagemagick wmctrl
     dbus dbus-x11 python3 python3-dbus at-spi2-core python3-pyatspi
-    libfaketime pulseaudio pulseaudio-utils
+    libfaketime pulseaudio pulseaudio-utils sway xwayland
     desktop-file-utils appstream e2fsprogs
 )
 

@@ -2,6 +2,7 @@
 
 #include "accessible_quick_item.h"
 #include "app_context.h"
+#include "panel_placement.h"
 #include "provider_scope.h"
 #include "vantel_root.h"
 #include "window_manager.h"
@@ -15,7 +16,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QSizeF panelSize{360.0, 750.0};
+const QSizeF panelSize{panelWidth, panelHeight};
 
 void logError(const char* what) { qWarning().noquote() << "[VantelApp] start error:" << what; }
 } // namespace

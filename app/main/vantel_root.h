@@ -1,6 +1,7 @@
 #pragma once
 
 #include "method_channel.h"
+#include "panel_placement.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -38,17 +39,26 @@ public:
     QCoro::Task<> _togglePanel();
     QCoro::Task<> _showPanel();
     QCoro::Task<> _positionBelowTray();
+    // Moves the window, and first resizes it where the placement is of another height.
+    QCoro::Task<> _placeWindow(PanelPlacement placement);
     QCoro::Task<> _hidePanel();
     void onWindowBlur();
 
 private:
     QCoro::Task<> runInit();
-    // A countdown that ends while the panel is hidden is announced by the desktop too.
+    // A countdown that ends while the panel is hidden is announced by the desktop too, until the
+    // alarm is dismissed, reset or seen.
     void onTimerChanged();
 
     ProviderScope* scope_;
     std::function<void()> buildPage_;
     bool panelVisible_ = false;
+    bool opening_ = false;
     bool alarmShown_ = false;
+    bool announced_ = false;
+    // As the window options left it.
+    double windowHeight_ = panelHeight;
+    bool boundsFailureLogged_ = false;
+    bool screensFailureLogged_ = false;
     MethodChannel instanceChannel_;
 };
