@@ -39,6 +39,11 @@ Item {
 
     onHoldsFocusChanged: if (holdsFocus) row.focusEntered()
 
+    // Gives the keyboard focus to the delete control, or else to the complete control.
+    function focusControl(deleting) {
+        (deleting ? cross : ring).forceActiveFocus(Qt.TabFocusReason)
+    }
+
     Keys.onPressed: event => {
         if ((event.modifiers & Qt.AltModifier) && (event.key === Qt.Key_Up || event.key === Qt.Key_Down)) {
             row.moveRequested(event.key === Qt.Key_Up ? -1 : 1)
@@ -172,6 +177,8 @@ Item {
         Accessible.name: text
         Accessible.description: row.text
         Accessible.onPressAction: clicked()
+        // Reached by Tab; a click leaves the focus where it was.
+        focusPolicy: Qt.TabFocus
         HoverHandler { cursorShape: Qt.PointingHandCursor }
 
         Keys.onReturnPressed: clicked()

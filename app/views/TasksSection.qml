@@ -113,6 +113,31 @@ Rectangle {
         reveal(target)
     }
 
+    function complete(index, task, focused) {
+        // Both stores change in this turn, so the task leaves the list and tops the history in
+        // the same frame.
+        HistoryNotifier.completeTask(task)
+        TasksNotifier.deleteTask(task.id)
+        if (focused)
+            focusRowAt(index, false)
+    }
+
+    function remove(index, taskId, focused) {
+        TasksNotifier.deleteTask(taskId)
+        if (focused)
+            focusRowAt(index, true)
+    }
+
+    // A task completed or deleted from the keyboard hands the focus to the same control of
+    // the row that takes its place (the last row, or the add control once none is left).
+    function focusRowAt(index, deleting) {
+        const row = taskRows.itemAt(Math.min(index, taskRows.count - 1))
+        if (row)
+            row.focusControl(deleting)
+        else
+            addButton.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     // Scrolls the list just enough to show row `index` whole.
     function reveal(index) {
         rowColumn.forceLayout()
@@ -316,13 +341,8 @@ Rectangle {
                         offset: section.offsetFor(index, y)
                         // Above its neighbours while it follows the pointer.
                         z: index === section.dragIndex ? 1 : 0
-                        onCompleteClicked: {
-                            // Both stores change in this turn, so the task leaves the list and
-                            // tops the history in the same frame.
-                            HistoryNotifier.completeTask(task)
-                            TasksNotifier.deleteTask(taskId)
-                        }
-                        onDeleteClicked: TasksNotifier.deleteTask(taskId)
+                        onCompleteClicked: section.complete(index, task, holdsFocus)
+                        onDeleteClicked: section.remove(index, taskId, holdsFocus)
                         onMoveRequested: step => section.move(index, step)
                         // Tab brings the row into the list's window.
                         onFocusEntered: section.reveal(index)

@@ -391,6 +391,13 @@ TestCase {
         compare(HistoryNotifier.count, data.history.length)
         if (data.history.length)
             compare(history.data(history.index(0, 0), Qt.UserRole + 2), "B")
+        // The focus moves on to the same control of the row now in that place, and from the
+        // last row gone to the add control.
+        verify(findChild(rowAt(section, 1), data.control).activeFocus)
+        keyClick(data.key)
+        keyClick(data.key)
+        compare(storedTexts(), [])
+        verify(findChild(section, "addButton").activeFocus)
     }
 
     function test_listIsCappedAndLongTextCutAfterTwoLines() {
