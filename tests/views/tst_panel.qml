@@ -41,15 +41,27 @@ TestCase {
     function test_tabFollowsTheDrawnOrder() {
         testPlatform.showQuotes(JSON.stringify([{ text: "Q0", author: "" }, { text: "Q1", author: "A" }]))
         const panel = createTemporaryObject(panelComponent, testCase)
-        for (const text of ["A", "B", "C", "Done"]) {
+        for (const text of ["A", "B", "C", "D", "E", "Done", "G", "F"]) {
             testPlatform.advanceClock(0.001)
             TasksNotifier.addTask(text)
         }
         const tasks = TasksNotifier.tasks
-        const done = tasks.data(tasks.index(0, 0), Qt.UserRole + 3)
-        HistoryNotifier.completeTask(done)
-        TasksNotifier.deleteTask(done.id)
-        TasksNotifier.reorderTask(2, 0)
+        const completeFirst = () => {
+            const done = tasks.data(tasks.index(0, 0), Qt.UserRole + 3)
+            HistoryNotifier.completeTask(done)
+            TasksNotifier.deleteTask(done.id)
+        }
+        for (let i = 0; i < 3; ++i)
+            completeFirst()
+        // Enough history for the panel to scroll well past its bottom.
+        const older = []
+        for (let i = 1; i <= 8; ++i) {
+            testPlatform.advanceClock(0.001)
+            TasksNotifier.addTask("Old " + i)
+            completeFirst()
+            older.unshift("Old " + i)
+        }
+        TasksNotifier.reorderTask(4, 0)
         mouseClick(findChild(panel, "historyHeader"))
 
         const chain = () => {
@@ -77,11 +89,21 @@ TestCase {
 
         const items = chain()
         const names = items.map(item => item.Accessible.name)
-        const sections = ["Hide", "Start", "25m Focus", "Add task", "Complete task", "COMPLETED 1", "Delete", "Older quote"]
+        const sections = ["Hide", "Start", "25m Focus", "Add task", "Complete task", "COMPLETED 11", "Delete", "Older quote"]
         compare(sections.map(name => names.indexOf(name) >= 0), sections.map(() => true), names.join(" | "))
         compare(sections.map(name => names.indexOf(name)).slice().sort((a, b) => a - b), sections.map(name => names.indexOf(name)))
         for (const control of ["Complete task", "Delete task", "Reorder task"])
-            compare(named(items, control), ["A", "C", "B"], control)
-        compare(named(items, "Delete"), ["Done"])
+            compare(named(items, control), ["A", "E", "D", "C", "B"], control)
+        compare(named(items, "Delete"), older.concat(["Done", "G", "F"]))
+
+        // Each control of the scrolling column, focused by Tab, is scrolled into view.
+        const body = findChild(panel, "panelBody")
+        tryVerify(() => body.contentHeight > body.height)
+        for (const item of items.filter(item => inside(item, body))) {
+            item.forceActiveFocus(Qt.TabFocusReason)
+            const place = item.mapToItem(body, 0, 0, item.width, item.height)
+            verify(place.y >= 0 && place.y + place.height <= body.height,
+                   item.Accessible.name + " out of view at " + place.y)
+        }
     }
 }
