@@ -296,6 +296,10 @@ Item {
 
             Accessible.role: Accessible.Button
             Accessible.name: pill.label
+            // A button to the keyboard too; disabled, it leaves the Tab order.
+            activeFocusOnTab: true
+            Keys.onSpacePressed: pill.tap()
+            Keys.onReturnPressed: pill.tap()
             Accessible.checkable: true
             Accessible.checked: pill.selected
             // Reported disabled while the timer runs; the description says why.
@@ -322,6 +326,8 @@ Item {
             TapHandler {
                 onTapped: pill.tap()
             }
+
+            FocusFrame { visible: face.activeFocus }
         }
     }
 }

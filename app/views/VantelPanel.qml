@@ -34,6 +34,7 @@ Rectangle {
         Flickable {
             id: body
 
+            objectName: "panelBody"
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
@@ -41,6 +42,22 @@ Rectangle {
             boundsBehavior: Flickable.StopAtBounds
             contentWidth: width
             contentHeight: sections.implicitHeight
+
+            // The control that Tab (or anything else) gives the focus scrolls into view.
+            readonly property Item focusedItem: panel.Window.activeFocusItem
+            onFocusedItemChanged: {
+                let inside = focusedItem
+                while (inside && inside !== sections)
+                    inside = inside.parent
+                if (!inside)
+                    return
+                const place = focusedItem.mapToItem(sections, 0, 0, focusedItem.width, focusedItem.height)
+                const margin = 8
+                if (place.y - margin < contentY)
+                    contentY = Math.max(0, place.y - margin)
+                else if (place.y + place.height + margin > contentY + height)
+                    contentY = Math.min(contentHeight - height, place.y + place.height + margin - height)
+            }
 
             Column {
                 id: sections

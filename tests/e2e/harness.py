@@ -508,10 +508,10 @@ class Accessibility:
         described = ", ".join([role or "any role", *sorted(states)])
         return wait_until(lambda: self.find(name, role, states), message=f'"{name}" ({described}) on screen')
 
-    def do(self, action, role, name):
+    def do(self, action, role, name, description=None):
         """Performs an accessible action (e.g. "Press") on the first object on screen with this
-        role and name; fails when there is none."""
-        result = self._script("--do", action, role, name)
+        role and name (and description); fails when there is none."""
+        result = self._script("--do", action, role, name, *([description] if description is not None else []))
         check(result.returncode == 0, f'no "{action}" action on {role} "{name}": {result.stderr.strip()}')
 
     def click(self, node):
