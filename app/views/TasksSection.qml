@@ -19,10 +19,16 @@ Rectangle {
     property bool adding: false
 
     function toggleEntry() {
-        adding = !adding
-        // The field keeps its text: reopening shows what was left in it.
         if (adding)
-            field.forceActiveFocus()
+            adding = false
+        else
+            openEntry()
+    }
+
+    // The field keeps its text: reopening shows what was left in it.
+    function openEntry() {
+        adding = true
+        field.forceActiveFocus()
     }
 
     // Return, Enter and "Add": the store trims and drops blank text; the row closes either way.
@@ -106,7 +112,17 @@ Rectangle {
             AddButton {
                 objectName: "addButton"
                 isDark: section.isDark
+                ToolTip.text: `${text} (${newTaskKey.nativeText})`
+                ToolTip.visible: hovered
+                ToolTip.delay: Qt.styleHints.mousePressAndHoldInterval
                 onClicked: section.toggleEntry()
+
+                PanelShortcut {
+                    id: newTaskKey
+
+                    sequence: "N"
+                    onActivated: section.openEntry()
+                }
             }
         }
 
