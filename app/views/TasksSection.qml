@@ -18,6 +18,12 @@ Rectangle {
     // Whether the entry row is open; not stored, so every start begins closed.
     property bool adding: false
 
+    // A closed row gives the focus up: its hidden field would keep taking every key typed.
+    onAddingChanged: {
+        if (!adding)
+            field.focus = false
+    }
+
     function toggleEntry() {
         if (adding)
             adding = false

@@ -137,6 +137,9 @@ TestCase {
         keyClick(Qt.Key_Escape)
         compare(field.text, "")
         compare(hideSpy.count, 0)
+        // The closed row leaves the keys to the panel again.
+        keyClick(Qt.Key_Space)
+        compare(TimerNotifier.phase, TimerTypes.TimerPhase.running)
     }
 
     // The header's buttons: tst_header_bar.qml.
