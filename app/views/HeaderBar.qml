@@ -16,13 +16,6 @@ Item {
 
     implicitHeight: 48
 
-    PanelShortcut {
-        id: themeKey
-
-        sequence: "Ctrl+D"
-        onActivated: ThemeNotifier.toggleTheme()
-    }
-
     function toggleInfo() {
         if (popover.visible)
             popover.close()
@@ -118,6 +111,13 @@ Item {
             tooltip: header.dark ? "Light mode" : "Dark mode"
             keyText: themeKey.nativeText
             onClicked: ThemeNotifier.toggleTheme()
+
+            PanelShortcut {
+                id: themeKey
+
+                sequence: "Ctrl+D"
+                onActivated: ThemeNotifier.toggleTheme()
+            }
         }
 
         Item { Layout.preferredWidth: 2 }
