@@ -19,11 +19,23 @@ Rectangle {
     // Whether the entry row is open; not stored, so every start begins closed.
     property bool adding: false
 
+    // A closed row gives the focus up: its hidden field would keep taking every key typed.
+    onAddingChanged: {
+        if (!adding)
+            field.focus = false
+    }
+
     function toggleEntry() {
-        adding = !adding
-        // The field keeps its text: reopening shows what was left in it.
         if (adding)
-            field.forceActiveFocus()
+            adding = false
+        else
+            openEntry()
+    }
+
+    // The field keeps its text: reopening shows what was left in it.
+    function openEntry() {
+        adding = true
+        field.forceActiveFocus()
     }
 
     // Return, Enter and "Add": the store trims and drops blank text; the row closes either way.
@@ -204,7 +216,17 @@ Rectangle {
 
                 objectName: "addButton"
                 isDark: section.isDark
+                ToolTip.text: `${text} (${newTaskKey.nativeText})`
+                ToolTip.visible: hovered
+                ToolTip.delay: Qt.styleHints.mousePressAndHoldInterval
                 onClicked: section.toggleEntry()
+
+                PanelShortcut {
+                    id: newTaskKey
+
+                    sequence: "N"
+                    onActivated: section.openEntry()
+                }
             }
         }
 

@@ -18,11 +18,27 @@ Rectangle {
         ColorAnimation { duration: 250; easing.type: Easing.OutCubic }
     }
 
+    // Closes what is open, the popover before the entry row; with nothing open, hides the panel.
+    // In the entry field, Escape is the field's own: it cancels the entry.
+    PanelShortcut {
+        sequence: "Escape"
+        onActivated: {
+            if (header.infoShowing)
+                header.dismissInfo()
+            else if (tasks.adding)
+                tasks.cancel()
+            else
+                panel.hide()
+        }
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
 
         HeaderBar {
+            id: header
+
             Layout.fillWidth: true
             onHide: panel.hide()
         }
@@ -65,7 +81,7 @@ Rectangle {
                 width: body.width
 
                 TimerSection { width: sections.width }
-                TasksSection { width: sections.width }
+                TasksSection { id: tasks; objectName: "tasksSection"; width: sections.width }
                 HistorySection { width: sections.width }
                 QuotesSection { width: sections.width }
             }
