@@ -25,7 +25,7 @@ public:
     RecordingChannel urlLauncher;
     RecordingChannel audio;
     RecordingChannel notifications;
-    // Host -> app: a later start of the program asks for the panel ("activate").
+    // The command line of later starts of the program (host -> app), and the app's reports.
     RecordingChannel instance;
     // The quotation service the scope's quote store asks; answers 404 unless scripted.
     ScriptedHttpServer quotesService;
