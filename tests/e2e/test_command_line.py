@@ -197,13 +197,14 @@ def test_without_vantel_and_with_bad_options():
 
 def test_two_starts_at_once_give_one_vantel():
     with Desktop(name="two-starts") as d:
-        starts = [subprocess.Popen([PROGRAM], env=d.env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-                  for _ in range(2)]
+        logs = [os.path.join(d.root, f"start-{n}.log") for n in (1, 2)]
+        starts = [subprocess.Popen([PROGRAM], env=d.env, stdout=subprocess.DEVNULL, stderr=open(log, "wb"))
+                  for log in logs]
         d.processes += [("vantel", p) for p in starts]
         docked_icon(d)
         ended = wait_until(lambda: [p for p in starts if p.poll() is not None], message="one start to hand over")
         check(len(ended) == 1 and ended[0].returncode == 0,
-              f"exit statuses {[p.returncode for p in starts]}: {ended[0].stderr.read()}")
+              f"exit statuses {[p.returncode for p in starts]}: {[open(log).read() for log in logs]}")
         check(len(tray_icons(d)) == 1, f"{len(tray_icons(d))} tray items")
         # The later start waited for the first's start-up, so its toggle opened the panel for good.
         wait_until(lambda: panel_shown(d), message="the panel to show")
