@@ -53,24 +53,14 @@ void logInitError(const char* what, const char* trace) {
 VantelRoot::VantelRoot(ProviderScope& scope, QObject* parent)
     : QObject(parent)
     , scope_(&scope)
-    , instanceChannel_(scope.messenger(), u"com.vantel/instance"_s) {
+    , commands_(*this, scope) {
     connect(&scope.read(windowManagerProvider), &WindowManager::blurred, this, &VantelRoot::onWindowBlur);
     const TimerNotifier& timer = scope.read(timerProvider);
     alarmShown_ = timer.alarmVisible();
     connect(&timer, &Notifier::stateChanged, this, &VantelRoot::onTimerChanged);
-    instanceChannel_.setMethodCallHandler([this](const MethodCall& call, const MethodChannel::Respond& respond) {
-        if (call.method != u"activate"_s) {
-            respond(MethodResponse::notImplemented());
-            return;
-        }
-        // Answered at once: the starting program only waits to know that the request arrived.
-        _togglePanel();
-        respond(MethodResponse::success());
-    });
 }
 
 VantelRoot::~VantelRoot() {
-    instanceChannel_.setMethodCallHandler({});
     disconnect(&scope_->read(windowManagerProvider), nullptr, this, nullptr);
     scope_->read(trayService).dispose();
 }
@@ -84,11 +74,14 @@ void VantelRoot::scheduleInit() {
 QCoro::Task<> VantelRoot::runInit() {
     try {
         co_await _init();
+        commands_.ready();
+        co_return;
     } catch (const std::exception& error) {
         logInitError(error.what(), "  at VantelRoot::_init");
     } catch (...) {
         logInitError("unknown error", "  at VantelRoot::_init");
     }
+    emit startFailed();
 }
 
 QCoro::Task<> VantelRoot::_init() {

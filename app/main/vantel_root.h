@@ -1,5 +1,6 @@
 #pragma once
 
+#include "instance_commands.h"
 #include "method_channel.h"
 #include "panel_placement.h"
 
@@ -12,8 +13,8 @@
 class ProviderScope;
 
 // The panel's owner: loads the stores and installs the tray at start, then shows the window
-// below the tray icon and hides it again. The only place that shows the window. A second
-// start of the program reaches it on the host's "com.vantel/instance" channel and toggles the panel.
+// below the tray icon and hides it again. The only place that shows the window. Later starts
+// of the program reach it through its instance commands.
 class VantelRoot : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -44,6 +45,10 @@ public:
     QCoro::Task<> _hidePanel();
     void onWindowBlur();
 
+signals:
+    // Start-up ended with an error: the tray item may never appear.
+    void startFailed();
+
 private:
     QCoro::Task<> runInit();
     // A countdown that ends while the panel is hidden is announced by the desktop too, until the
@@ -60,5 +65,5 @@ private:
     double windowHeight_ = panelHeight;
     bool boundsFailureLogged_ = false;
     bool screensFailureLogged_ = false;
-    MethodChannel instanceChannel_;
+    InstanceCommands commands_;
 };

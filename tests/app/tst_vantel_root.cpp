@@ -40,7 +40,6 @@ private slots:
     void aToggleDuringAShowShowsAgain();
     void initErrorsAreLoggedAndStopTheStartUp();
     void eachOpeningAsksForOneQuote();
-    void aLaterStartTogglesThePanel();
     void anAlarmWhileHiddenIsAnnounced_data();
     void anAlarmWhileHiddenIsAnnounced();
 };
@@ -237,22 +236,6 @@ void TestVantelRoot::eachOpeningAsksForOneQuote() {
     QCoro::waitFor(root._togglePanel()); // opens again
     QCOMPARE(fetchesStarted, 2);
     QTRY_COMPARE(platform.quotesService.requests.size(), 2);
-}
-
-void TestVantelRoot::aLaterStartTogglesThePanel() {
-    TestPlatform platform;
-    VantelRoot root(platform.scope);
-
-    QCOMPARE(QCoro::waitFor(platform.instance.send("activate")).kind, MethodResponse::Kind::Success);
-    QTRY_VERIFY(root.panelVisible());
-    QCOMPARE(platform.windowManager.methods(), (QStringList{"setBounds", "show", "focus"}));
-
-    QCOMPARE(QCoro::waitFor(platform.instance.send("activate")).kind, MethodResponse::Kind::Success);
-    QTRY_VERIFY(!root.panelVisible());
-
-    platform.windowManager.clear();
-    QCOMPARE(QCoro::waitFor(platform.instance.send("Activate")).kind, MethodResponse::Kind::NotImplemented);
-    QVERIFY(platform.windowManager.calls.isEmpty());
 }
 
 void TestVantelRoot::anAlarmWhileHiddenIsAnnounced_data() {

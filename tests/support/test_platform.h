@@ -28,7 +28,7 @@ public:
     RecordingChannel notifications;
     // Answers one 1280 x 800 screen with a 24-pixel bar along its top, unless told otherwise.
     RecordingChannel screens;
-    // Host -> app: a later start of the program asks for the panel ("activate").
+    // The command line of later starts of the program (host -> app), and the app's reports.
     RecordingChannel instance;
     // The quotation service the scope's quote store asks; answers 404 unless scripted.
     ScriptedHttpServer quotesService;
