@@ -10,6 +10,7 @@ build_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-declarative-dev qt6-declarative-private-dev qt6-declarative-dev-tools qcoro-qt6-dev
     nlohmann-json3-dev libpulse-dev libxcb1-dev
+    dpkg-dev file
 )
 run_packages=(
     qt6-qpa-plugins
@@ -24,6 +25,7 @@ test_packages=(
     dbus dbus-x11 python3 python3-dbus at-spi2-core python3-pyatspi
     libfaketime pulseaudio pulseaudio-utils sway xwayland
     desktop-file-utils appstream e2fsprogs
+    lintian
 )
 
 # libFuzzer and the sanitizer runtimes are only recommended by clang, and recommendations are not installed.
