@@ -8,10 +8,6 @@
 #include <QStandardPaths>
 #include <QThread>
 
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -31,14 +27,6 @@ constexpr QByteArrayView outLine = "out ";
 constexpr QByteArrayView errLine = "err ";
 constexpr QByteArrayView exitLine = "exit ";
 
-QString userId() {
-#ifdef Q_OS_UNIX
-    return QString::number(::getuid());
-#else
-    return qEnvironmentVariable("USERNAME", u"user"_s);
-#endif
-}
-
 // Two logins of one user on two displays are two sessions, each with its own tray.
 QString displayTag() {
     QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
@@ -47,9 +35,15 @@ QString displayTag() {
     return display.replace(QRegularExpression(u"[^A-Za-z0-9]"_s), u"_"_s);
 }
 
-QString runtimeFolder() {
+// The user's own folder for the socket and the lock: the session's runtime folder, else the
+// user's cache folder. Never the shared temporary folder: anyone could put a file in their way there.
+QString sessionFolder() {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    return !runtime.isEmpty() && QDir(runtime).exists() ? runtime : QString();
+    if (!runtime.isEmpty() && QDir(runtime).exists())
+        return runtime;
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    QDir().mkpath(cache);
+    return cache;
 }
 
 void writeLine(FILE* stream, QByteArrayView text) {
@@ -72,20 +66,11 @@ SingleInstance::SingleInstance(QString name, QString lockPath, QObject* parent)
 SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::sessionName() {
-    const QString runtime = runtimeFolder();
-    if (!runtime.isEmpty())
-        return QDir(runtime).filePath(u"vantel-%1.socket"_s.arg(displayTag()));
-    return u"vantel-%1-%2"_s.arg(userId(), displayTag());
+    return QDir(sessionFolder()).filePath(u"vantel-%1.socket"_s.arg(displayTag()));
 }
 
 QString SingleInstance::sessionLockPath() {
-    QString folder = runtimeFolder();
-    if (folder.isEmpty()) {
-        // Never the shared temporary folder: anyone could put a file in the lock's way there.
-        folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-        QDir().mkpath(folder);
-    }
-    return QDir(folder).filePath(u"vantel-%1.lock"_s.arg(displayTag()));
+    return QDir(sessionFolder()).filePath(u"vantel-%1.lock"_s.arg(displayTag()));
 }
 
 std::optional<int> SingleInstance::forward(const QByteArray& request, bool start, FILE* out, FILE* err) {

@@ -24,10 +24,9 @@ public:
     SingleInstance(QString name, QString lockPath, QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // The socket's name for this user's session: inside the user's runtime folder where there is
-    // one, otherwise a name with the user's id in the temporary folder; the display is part of it.
+    // The socket and the lock file of this user's session, in the user's runtime folder, otherwise
+    // in the user's cache folder; the display is part of their names.
     static QString sessionName();
-    // The lock file: in the user's runtime folder, otherwise in the user's cache folder.
     static QString sessionLockPath();
 
     // Brings `request` to this session's Vantel, waiting for one that is still starting, and
