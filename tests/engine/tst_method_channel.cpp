@@ -26,6 +26,7 @@ private slots:
     void noHandlerIsAnError();
     void malformedMessageIsAnsweredWithAnError();
     void deliveryGoesThroughTheEventLoop();
+    void whatIsUnderWayIsDeliveredWithoutTheLoop();
 };
 
 void TestMethodChannel::codecRoundTrip_data() {
@@ -161,6 +162,23 @@ void TestMethodChannel::deliveryGoesThroughTheEventLoop() {
     connection.app().send(QStringLiteral("c"), QByteArray("m"), [&](const QByteArray&) { order.append(QStringLiteral("answer")); });
     order.append(QStringLiteral("sent"));
     QTRY_COMPARE(order, (QStringList{"sent", "handled", "replied", "answer"}));
+}
+
+// As when the event loop has ended with a write still on its way: no loop turns, yet the
+// message, its reply and the message the reply sends in turn all arrive.
+void TestMethodChannel::whatIsUnderWayIsDeliveredWithoutTheLoop() {
+    MessengerConnection connection;
+    QStringList order;
+    connection.host().setMessageHandler(QStringLiteral("c"), [&](const QByteArray& message, BinaryMessenger::Reply reply) {
+        order.append(QString::fromUtf8(message));
+        reply(QByteArray("x"));
+    });
+    connection.app().send(QStringLiteral("c"), QByteArray("first"), [&](const QByteArray&) {
+        order.append(QStringLiteral("answer"));
+        connection.app().send(QStringLiteral("c"), QByteArray("second"));
+    });
+    connection.deliverPending();
+    QCOMPARE(order, (QStringList{"first", "answer", "second"}));
 }
 
 QTEST_GUILESS_MAIN(TestMethodChannel)
