@@ -3,10 +3,14 @@
 #include <QMetaProperty>
 
 namespace {
-QColor rgba(QRgb value) { return QColor::fromRgba(value); }
+QColor rgba(QRgb value) {
+    return QColor::fromRgba(value);
+}
 
 // The dark look takes the first value, the light look the second.
-QColor pick(bool dark, QRgb darkValue, QRgb lightValue) { return rgba(dark ? darkValue : lightValue); }
+QColor pick(bool dark, QRgb darkValue, QRgb lightValue) {
+    return rgba(dark ? darkValue : lightValue);
+}
 
 QColor blend(const QColor& from, const QColor& to, float t) {
     const auto mix = [t](float a, float b) { return a + (b - a) * t; };
