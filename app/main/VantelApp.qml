@@ -3,7 +3,8 @@ import QtQuick.Controls.Basic
 import Vantel
 
 // The application frame: the look follows the theme store, never the system's appearance.
-// Every standard control below takes its colours and font from here.
+// Every standard control below takes its colours and font from here; the colours change
+// along with the views' when the look does.
 Control {
     id: app
 
@@ -14,34 +15,32 @@ Control {
     font: Theme.current.font
 
     palette {
-        window: Theme.current.pageBackground
-        windowText: Theme.current.onSurface
-        base: Theme.current.surface
-        alternateBase: Theme.current.button
-        text: Theme.current.onSurface
-        button: Theme.current.button
-        buttonText: Theme.current.onSurface
-        brightText: Theme.current.onError
-        highlight: Theme.current.primary
-        highlightedText: Theme.current.onPrimary
-        link: Theme.current.primary
-        linkVisited: Theme.current.primary
-        light: Theme.current.button
-        midlight: Theme.current.button
-        mid: Theme.current.mid
-        dark: Theme.current.shade
-        placeholderText: Theme.current.placeholder
-        toolTipBase: Theme.current.toolTipBase
-        toolTipText: Theme.current.toolTipText
+        window: look.colours.surface
+        windowText: look.colours.text
+        base: look.colours.surface
+        alternateBase: look.colours.controlButton
+        text: look.colours.text
+        button: look.colours.controlButton
+        buttonText: look.colours.text
+        brightText: look.colours.onAccent
+        highlight: look.colours.accent
+        highlightedText: look.colours.onAccent
+        link: look.colours.accent
+        linkVisited: look.colours.accent
+        light: look.colours.controlButton
+        midlight: look.colours.controlButton
+        mid: look.colours.controlMid
+        dark: look.colours.controlShade
+        placeholderText: look.colours.muted
+        toolTipBase: look.colours.toolTipBase
+        toolTipText: look.colours.toolTipText
     }
+
+    ThemePalette { id: look }
 
     // The panel root's page: fills the window, in the theme's page colour.
     contentItem: Rectangle {
-        color: Theme.current.pageBackground
-
-        Behavior on color {
-            ColorAnimation { duration: 200 }
-        }
+        color: look.colours.surface
 
         VantelPanel {
             anchors.fill: parent

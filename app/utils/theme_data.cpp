@@ -6,11 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-constexpr QRgb accent = 0xFFE53E3E;
-constexpr QRgb white = 0xFFFFFFFF;
-} // namespace
-
 QFont uiFont() {
     QFont font = QGuiApplication::font();
     // Text symbol fonts come before the colour emoji font, so "☀" stays a plain glyph in the
@@ -21,22 +16,16 @@ QFont uiFont() {
 }
 
 ThemeData buildTheme(bool dark) {
+    const ThemeColours colours = buildColours(dark);
     ThemeData theme;
     theme.dark = dark;
-    theme.pageBackground = QColor::fromRgba(dark ? 0xFF1C1C1E : white);
-    theme.surface = theme.pageBackground;
-    theme.onSurface = QColor::fromRgba(dark ? 0xFFF5F5F7 : 0xFF111827);
-    theme.primary = theme.secondary = theme.error = QColor::fromRgba(accent);
-    theme.onPrimary = theme.onSecondary = theme.onError = QColor::fromRgba(white);
+    theme.pageBackground = colours.surface;
+    theme.surface = colours.surface;
+    theme.onSurface = colours.text;
+    theme.primary = theme.secondary = theme.error = colours.accent;
+    theme.onPrimary = theme.onSecondary = theme.onError = colours.onAccent;
     theme.bodySize = 13;
     theme.font = uiFont();
-    theme.button = QColor::fromRgba(dark ? 0xFF2C2C2E : 0xFFF3F4F6);
-    theme.mid = QColor::fromRgba(dark ? 0xFF48484A : 0xFFD1D5DB);
-    theme.shade = QColor::fromRgba(dark ? 0xFF8E8E93 : 0xFF4B5563);
-    theme.placeholder = QColor::fromRgba(dark ? 0xFF636366 : 0xFF9CA3AF);
-    // Tooltips stand out against the page: dark grey on light, near-white on dark.
-    theme.toolTipBase = QColor::fromRgba(dark ? 0xE6FFFFFF : 0xE6616161);
-    theme.toolTipText = QColor::fromRgba(dark ? 0xFF000000 : white);
     return theme;
 }
 
@@ -46,7 +35,9 @@ const Provider<Theme> themeDataProvider{
 Theme::Theme(ThemeNotifier& store)
     : store_(&store)
     , light_(buildTheme(false))
-    , dark_(buildTheme(true)) {
+    , dark_(buildTheme(true))
+    , lightColours_(buildColours(false))
+    , darkColours_(buildColours(true)) {
     connect(store_, &Notifier::stateChanged, this, &Theme::currentChanged);
 }
 
@@ -56,4 +47,8 @@ ThemeData Theme::current() const {
 
 Theme* Theme::create(QQmlEngine* engine, QJSEngine*) {
     return qmlSingleton(engine, themeDataProvider);
+}
+
+ThemeColours Theme::blend(double darkness) const {
+    return blendColours(lightColours_, darkColours_, darkness);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "provider_scope.h"
+#include "theme_colours.h"
 
 #include <QColor>
 #include <QFont>
@@ -26,14 +27,6 @@ struct ThemeData {
     Q_PROPERTY(QColor onError MEMBER onError)
     Q_PROPERTY(int bodySize MEMBER bodySize)
     Q_PROPERTY(QFont font MEMBER font)
-    // The Basic style has no dark palette of its own: the roles it draws with beyond the
-    // scheme above, for this brightness.
-    Q_PROPERTY(QColor button MEMBER button)
-    Q_PROPERTY(QColor mid MEMBER mid)
-    Q_PROPERTY(QColor shade MEMBER shade)
-    Q_PROPERTY(QColor placeholder MEMBER placeholder)
-    Q_PROPERTY(QColor toolTipBase MEMBER toolTipBase)
-    Q_PROPERTY(QColor toolTipText MEMBER toolTipText)
 public:
     bool dark = false;
     QColor pageBackground;
@@ -47,12 +40,6 @@ public:
     QColor onError;
     int bodySize = 13;
     QFont font;
-    QColor button;
-    QColor mid;
-    QColor shade;
-    QColor placeholder;
-    QColor toolTipBase;
-    QColor toolTipText;
 };
 
 ThemeData buildTheme(bool dark);
@@ -71,6 +58,8 @@ public:
     explicit Theme(ThemeNotifier& store);
 
     ThemeData current() const;
+    // The named colours `darkness` of the way from the light look (0) to the dark one (1).
+    Q_INVOKABLE ThemeColours blend(double darkness) const;
 
     static Theme* create(QQmlEngine* engine, QJSEngine*);
 
@@ -81,6 +70,8 @@ private:
     ThemeNotifier* store_;
     ThemeData light_;
     ThemeData dark_;
+    ThemeColours lightColours_;
+    ThemeColours darkColours_;
 };
 
 extern const Provider<Theme> themeDataProvider;

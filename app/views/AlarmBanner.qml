@@ -12,11 +12,14 @@ Rectangle {
     readonly property bool shown: TimerNotifier.alarmVisible
     // Only while it can be seen: a hidden panel costs no frames.
     readonly property bool pulsing: pulse.running
+    readonly property themeColours colours: look.colours
 
     visible: shown
     implicitWidth: shown ? content.implicitWidth + content.anchors.leftMargin + content.anchors.rightMargin : 0
     implicitHeight: shown ? 44 : 0
-    color: "#E53E3E"
+    color: colours.accent
+
+    ThemePalette { id: look }
 
     Accessible.role: Accessible.AlertMessage
     Accessible.name: message.text
@@ -68,7 +71,7 @@ Rectangle {
             objectName: "alarmMessage"
             Layout.fillWidth: true
             text: TimerNotifier.mode === TimerTypes.TimerMode.focus ? "Focus time's up! 🍅" : "Break over!"
-            color: "#FFFFFF"
+            color: banner.colours.onAccent
             font.pixelSize: 14
             font.weight: Font.DemiBold
             elide: Text.ElideRight
@@ -96,7 +99,7 @@ Rectangle {
 
             contentItem: Text {
                 text: dismissButton.text
-                color: "#FFFFFF"
+                color: banner.colours.onAccent
                 font.pixelSize: 12
                 font.weight: Font.DemiBold
                 horizontalAlignment: Text.AlignHCenter
@@ -107,10 +110,10 @@ Rectangle {
                 objectName: "dismissPill"
                 implicitHeight: 26
                 radius: height / 2
-                color: dismissButton.down ? Qt.rgba(1, 1, 1, 0.22)
-                                          : dismissButton.hovered ? Qt.rgba(1, 1, 1, 0.12) : "transparent"
+                color: dismissButton.down ? banner.colours.onAccentPressed
+                                          : dismissButton.hovered ? banner.colours.onAccentHovered : "transparent"
                 border.width: 1
-                border.color: Qt.rgba(1, 1, 1, 0.54)
+                border.color: banner.colours.onAccentBorder
             }
 
             HoverHandler {

@@ -1,4 +1,5 @@
 import QtQuick
+import Vantel
 
 // The accent outline around a control that has the keyboard focus: put inside the control,
 // shown while the focus came from the keyboard.
@@ -6,5 +7,7 @@ Rectangle {
     anchors { fill: parent; margins: -3 }
     radius: 5
     color: "transparent"
-    border { width: 1; color: "#E53E3E" }
+    border { width: 1; color: look.colours.accent }
+
+    ThemePalette { id: look }
 }

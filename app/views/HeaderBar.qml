@@ -11,10 +11,12 @@ Item {
     signal hide()
 
     readonly property bool dark: ThemeNotifier.dark
-    readonly property color mutedColor: dark ? "#636366" : "#9CA3AF"
+    readonly property themeColours colours: look.colours
     readonly property bool infoShowing: popover.visible
 
     implicitHeight: 48
+
+    ThemePalette { id: look }
 
     function toggleInfo() {
         if (popover.visible)
@@ -39,7 +41,7 @@ Item {
             width: parent.width
             height: parent.height + radius
             radius: 14
-            color: header.dark ? "#2C2C2E" : "#FFFFFF"
+            color: header.colours.raised
         }
     }
 
@@ -48,7 +50,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: 1
-        color: header.dark ? "#3A3A3C" : "#F3F4F6"
+        color: header.colours.divider
     }
 
     // Gestures on the bar where no button takes the pointer: a tap dismisses the popover, a drag
@@ -96,7 +98,7 @@ Item {
             text: "Vantel"
             font.pixelSize: 15
             font.weight: Font.Bold
-            color: header.dark ? "#F5F5F7" : "#111827"
+            color: header.colours.text
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
@@ -107,7 +109,8 @@ Item {
             objectName: "themeButton"
             symbol: header.dark ? "☀" : "◐"
             symbolSize: 14
-            symbolColor: header.mutedColor
+            symbolColor: header.colours.muted
+            colours: header.colours
             tooltip: header.dark ? "Light mode" : "Dark mode"
             keyText: themeKey.nativeText
             onClicked: ThemeNotifier.toggleTheme()
@@ -128,7 +131,8 @@ Item {
             objectName: "infoButton"
             symbol: "ⓘ"
             symbolSize: 14
-            symbolColor: header.mutedColor
+            symbolColor: header.colours.muted
+            colours: header.colours
             tooltip: "About"
             onClicked: header.toggleInfo()
         }
@@ -139,7 +143,8 @@ Item {
             objectName: "hideButton"
             symbol: "✕"
             symbolSize: 13
-            symbolColor: header.mutedColor
+            symbolColor: header.colours.muted
+            colours: header.colours
             tooltip: "Hide"
             // The panel's Escape, which hides it once nothing else is open to close.
             keyText: "Esc"
@@ -152,8 +157,7 @@ Item {
 
         objectName: "infoPopover"
         parent: infoButton
-        isDark: header.dark
-        mutedColor: header.mutedColor
+        colours: header.colours
         onDismiss: header.dismissInfo()
     }
 
@@ -166,6 +170,8 @@ Item {
         required property string symbol
         required property int symbolSize
         required property color symbolColor
+        // The ink is drawn in the text colour.
+        required property themeColours colours
         required property string tooltip
         property string keyText
         // A click puts the tooltip away until the pointer leaves, so that it never covers what
@@ -208,14 +214,14 @@ Item {
             Rectangle {
                 anchors.fill: parent
                 radius: 6
-                color: Theme.current.onSurface
+                color: button.colours.text
                 opacity: button.hovered ? 0.08 : 0
             }
 
             Rectangle {
                 anchors.fill: parent
                 radius: 6
-                color: Theme.current.onSurface
+                color: button.colours.text
                 opacity: button.pressed ? 0.12 : 0
                 transform: Scale {
                     id: splash
@@ -252,8 +258,7 @@ Item {
     component InfoPopover: Popup {
         id: card
 
-        required property bool isDark
-        required property color mutedColor
+        required property themeColours colours
 
         signal dismiss()
 
@@ -285,16 +290,17 @@ Item {
                     width: parent.width + 2 * spread
                     height: parent.height + 2 * spread
                     radius: 10 + spread
-                    color: Qt.rgba(0, 0, 0, 0.017 - 0.0018 * index)
+                    color: card.colours.shadow
+                    opacity: 0.017 - 0.0018 * index
                 }
             }
 
             Rectangle {
                 anchors.fill: parent
                 radius: 10
-                color: card.isDark ? "#2C2C2E" : "#FFFFFF"
+                color: card.colours.raised
                 border.width: 1
-                border.color: card.isDark ? "#48484A" : "#E5E7EB"
+                border.color: card.colours.outline
             }
         }
 
@@ -305,7 +311,7 @@ Item {
                 objectName: "makerCredit"
                 text: HeaderActions.makerCredit
                 font.pixelSize: 12
-                color: card.isDark ? "#C7C7CC" : "#374151"
+                color: card.colours.softText
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
@@ -319,7 +325,7 @@ Item {
                 text: HeaderActions.makerAddress
                 font.pixelSize: 12
                 font.underline: true
-                color: "#E53E3E"
+                color: card.colours.accent
                 Accessible.role: Accessible.Link
                 Accessible.name: text
                 Accessible.onPressAction: HeaderActions.openMakerPage()
@@ -335,7 +341,7 @@ Item {
                 textFormat: Text.PlainText
                 text: "Dismiss"
                 font.pixelSize: 11
-                color: card.mutedColor
+                color: card.colours.muted
                 Accessible.role: Accessible.Button
                 Accessible.name: text
                 Accessible.onPressAction: card.dismiss()

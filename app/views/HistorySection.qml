@@ -9,16 +9,16 @@ import Vantel
 Rectangle {
     id: section
 
-    readonly property bool isDark: ThemeNotifier.dark
-    readonly property color mutedColor: isDark ? "#636366" : "#9CA3AF"
-    readonly property color accent: "#E53E3E"
+    readonly property themeColours colours: look.colours
     readonly property int count: HistoryNotifier.count
 
     // Not stored: every start begins collapsed.
     property bool expanded: false
 
-    color: isDark ? "#1C1C1E" : "#FFFFFF"
+    color: colours.surface
     implicitHeight: content.implicitHeight
+
+    ThemePalette { id: look }
 
     ColumnLayout {
         id: content
@@ -29,7 +29,7 @@ Rectangle {
         Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 1
-            color: section.isDark ? "#3A3A3C" : "#F3F4F6"
+            color: section.colours.divider
         }
 
         // The header line is one tap target; "Clear all" inside it takes its own taps.
@@ -66,7 +66,7 @@ Rectangle {
 
                 Text {
                     text: "COMPLETED"
-                    color: section.mutedColor
+                    color: section.colours.muted
                     font { pixelSize: 11; bold: true; letterSpacing: 1.2 }
                     // Part of the header's own name.
                     Accessible.ignored: true
@@ -78,7 +78,7 @@ Rectangle {
                     implicitWidth: Math.max(18, countText.implicitWidth + 10)
                     implicitHeight: 16
                     radius: height / 2
-                    color: section.accent
+                    color: section.colours.accent
 
                     Text {
                         id: countText
@@ -86,7 +86,7 @@ Rectangle {
                         objectName: "countText"
                         anchors.centerIn: parent
                         text: String(section.count)
-                        color: "#FFFFFF"
+                        color: section.colours.onAccent
                         font { pixelSize: 10; bold: true }
                         Accessible.ignored: true
                     }
@@ -107,7 +107,7 @@ Rectangle {
                     HoverHandler { cursorShape: Qt.PointingHandCursor }
                     contentItem: Text {
                         text: clearAll.text
-                        color: section.mutedColor
+                        color: section.colours.muted
                         font { pixelSize: 11; underline: true }
                         Accessible.ignored: true
                     }
@@ -132,7 +132,7 @@ Rectangle {
                     }
 
                     ShapePath {
-                        strokeColor: section.mutedColor
+                        strokeColor: section.colours.muted
                         strokeWidth: 1.5
                         fillColor: "transparent"
                         capStyle: ShapePath.RoundCap
@@ -175,7 +175,7 @@ Rectangle {
 
                     delegate: HistoryItemRow {
                         width: rows.width
-                        isDark: section.isDark
+                        colours: section.colours
                         onDeleteClicked: HistoryNotifier.deleteItem(itemId)
                     }
                 }
@@ -193,8 +193,7 @@ Rectangle {
         required property string itemId
         required property string text
         required property string dateText
-        required property bool isDark
-        readonly property color mutedColor: isDark ? "#636366" : "#9CA3AF"
+        required property themeColours colours
 
         signal deleteClicked()
 
@@ -210,13 +209,13 @@ Rectangle {
                 implicitWidth: 16
                 implicitHeight: 16
                 radius: 8
-                color: "#22C55E"
+                color: row.colours.done
                 Accessible.ignored: true
 
                 Shape {
                     anchors.fill: parent
                     ShapePath {
-                        strokeColor: "#FFFFFF"
+                        strokeColor: row.colours.onAccent
                         strokeWidth: 1.6
                         fillColor: "transparent"
                         capStyle: ShapePath.RoundCap
@@ -237,7 +236,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 maximumLineCount: 1
                 elide: Text.ElideRight
-                color: row.isDark ? "#C7C7CC" : "#374151"
+                color: row.colours.softText
                 font.pixelSize: 13
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
@@ -247,7 +246,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.min(label.contentWidth, label.width)
                     height: 1
-                    color: row.mutedColor
+                    color: row.colours.muted
                 }
             }
 
@@ -255,7 +254,7 @@ Rectangle {
                 objectName: "historyDate"
                 text: row.dateText
                 textFormat: Text.PlainText
-                color: row.mutedColor
+                color: row.colours.muted
                 font.pixelSize: 11
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
@@ -287,8 +286,8 @@ Rectangle {
                         NumberAnimation { duration: 150 }
                     }
 
-                    Rectangle { anchors.centerIn: parent; width: 10; height: 1.5; radius: 0.75; rotation: 45; antialiasing: true; color: "#E53E3E" }
-                    Rectangle { anchors.centerIn: parent; width: 10; height: 1.5; radius: 0.75; rotation: -45; antialiasing: true; color: "#E53E3E" }
+                    Rectangle { anchors.centerIn: parent; width: 10; height: 1.5; radius: 0.75; rotation: 45; antialiasing: true; color: row.colours.accent }
+                    Rectangle { anchors.centerIn: parent; width: 10; height: 1.5; radius: 0.75; rotation: -45; antialiasing: true; color: row.colours.accent }
                 }
                 onClicked: row.deleteClicked()
 

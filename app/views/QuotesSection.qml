@@ -8,14 +8,13 @@ import Vantel
 Item {
     id: section
 
-    readonly property bool dark: ThemeNotifier.dark
-    readonly property color textColor: dark ? "#EDEDF0" : "#2C2C2E"
-    readonly property color mutedColor: dark ? "#8E8E93" : "#8A8A8E"
-    readonly property color dividerColor: dark ? "#38383A" : "#E5E5EA"
+    readonly property themeColours colours: look.colours
     // Animations run only while someone can see them.
     readonly property bool onScreen: Window.window !== null && Window.window.visible
 
     implicitHeight: content.implicitHeight + 28
+
+    ThemePalette { id: look }
 
     ColumnLayout {
         id: content
@@ -33,7 +32,7 @@ Item {
         Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 1
-            color: section.dividerColor
+            color: section.colours.quoteDivider
             Accessible.ignored: true
         }
 
@@ -42,7 +41,7 @@ Item {
             Layout.fillWidth: true
             visible: !QuotesNotifier.hasCurrent
             text: "No quotes yet"
-            color: section.mutedColor
+            color: section.colours.quoteMuted
             font.pixelSize: 13
             horizontalAlignment: Text.AlignHCenter
             Accessible.role: Accessible.StaticText
@@ -92,8 +91,8 @@ Item {
                 objectName: "shownQuote"
                 width: switcher.width
                 anchors.centerIn: parent
-                textColor: section.textColor
-                mutedColor: section.mutedColor
+                textColor: section.colours.quoteText
+                mutedColor: section.colours.quoteMuted
             }
 
             QuoteBlock {
@@ -103,8 +102,8 @@ Item {
                 anchors.centerIn: parent
                 opacity: 0
                 visible: opacity > 0
-                textColor: section.textColor
-                mutedColor: section.mutedColor
+                textColor: section.colours.quoteText
+                mutedColor: section.colours.quoteMuted
                 Accessible.ignored: true
             }
 
@@ -124,7 +123,7 @@ Item {
                 pointsLeft: true
                 name: "Older quote"
                 unavailableText: "No older quote"
-                dark: section.dark
+                colours: section.colours
                 enabled: QuotesNotifier.index < QuotesNotifier.count - 1
                 onClicked: QuotesNotifier.goOlder()
             }
@@ -133,7 +132,7 @@ Item {
                 objectName: "position"
                 Layout.preferredWidth: 56
                 text: QuotesNotifier.count === 0 ? "—" : (QuotesNotifier.index + 1) + " / " + QuotesNotifier.count
-                color: section.mutedColor
+                color: section.colours.quoteMuted
                 font.pixelSize: 12
                 horizontalAlignment: Text.AlignHCenter
                 Accessible.role: Accessible.StaticText
@@ -145,7 +144,7 @@ Item {
                 pointsLeft: false
                 name: "Newer quote"
                 unavailableText: "No newer quote"
-                dark: section.dark
+                colours: section.colours
                 enabled: QuotesNotifier.index > 0
                 onClicked: QuotesNotifier.goNewer()
             }
@@ -202,9 +201,9 @@ Item {
         required property bool pointsLeft
         required property string name
         required property string unavailableText
-        required property bool dark
+        required property themeColours colours
 
-        readonly property color lineColor: dark ? "#C7C7CC" : "#48484A"
+        readonly property color lineColor: colours.quoteIcon
 
         implicitWidth: 30
         implicitHeight: 30
@@ -229,11 +228,11 @@ Item {
 
         background: Rectangle {
             radius: width / 2
-            color: button.pressed ? (button.dark ? "#3A3A3C" : "#E5E5EA")
-                                  : button.hovered && button.enabled ? (button.dark ? "#2C2C2E" : "#F2F2F7")
+            color: button.pressed ? button.colours.quoteButtonPressed
+                                  : button.hovered && button.enabled ? button.colours.quoteButtonHovered
                                                                      : "transparent"
             border.width: 1
-            border.color: button.dark ? "#48484A" : "#D1D1D6"
+            border.color: button.colours.quoteButtonBorder
         }
 
         FocusFrame { radius: width / 2 + 3; visible: button.visualFocus }

@@ -13,7 +13,7 @@ Item {
     required property string taskId
     required property string text
     required property taskRef task
-    required property bool isDark
+    required property themeColours colours
 
     readonly property bool isFirst: index === 0
     readonly property bool hovered: rowHover.hovered
@@ -62,14 +62,14 @@ Item {
         width: row.width
         height: row.height
         radius: 6
-        color: row.isFirst ? (row.isDark ? "#3A1A1A" : "#FFF5F5") : "transparent"
+        color: row.isFirst ? row.colours.firstTaskTint : "transparent"
 
         Rectangle {
             objectName: "firstRowBar"
             visible: row.isFirst
             width: 3
             height: parent.height
-            color: "#E53E3E"
+            color: row.colours.accent
         }
 
         RowLayout {
@@ -86,7 +86,7 @@ Item {
                 background: Rectangle {
                     radius: width / 2
                     color: "transparent"
-                    border { width: 1.5; color: row.isFirst ? "#E53E3E" : (row.isDark ? "#48484A" : "#E5E7EB") }
+                    border { width: 1.5; color: row.isFirst ? row.colours.accent : row.colours.outline }
                 }
                 onClicked: row.completeClicked()
             }
@@ -101,7 +101,7 @@ Item {
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
-                color: row.isDark ? "#F5F5F7" : "#111827"
+                color: row.colours.text
                 font { pixelSize: 13; weight: row.isFirst ? 600 : 400 }
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
@@ -113,7 +113,7 @@ Item {
                 id: cross
 
                 objectName: "deleteButton"
-                readonly property color crossColor: hovered ? "#E53E3E" : (row.isDark ? "#636366" : "#9CA3AF")
+                readonly property color crossColor: hovered ? row.colours.accent : row.colours.muted
 
                 text: "Delete task"
                 implicitWidth: 20
@@ -148,7 +148,7 @@ Item {
                         spacing: 2.5
                         Repeater {
                             model: 3
-                            Rectangle { width: 12; height: 1.5; radius: 0.75; color: row.isDark ? "#636366" : "#9CA3AF" }
+                            Rectangle { width: 12; height: 1.5; radius: 0.75; color: row.colours.muted }
                         }
                     }
                 }

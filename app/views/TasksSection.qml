@@ -9,12 +9,7 @@ import Vantel
 Rectangle {
     id: section
 
-    readonly property bool isDark: ThemeNotifier.dark
-    readonly property color mainColor: isDark ? "#F5F5F7" : "#111827"
-    readonly property color mutedColor: isDark ? "#636366" : "#9CA3AF"
-    readonly property color fieldFill: isDark ? "#2C2C2E" : "#F9FAFB"
-    readonly property color fieldBorder: isDark ? "#3A3A3C" : "#F3F4F6"
-    readonly property color accent: "#E53E3E"
+    readonly property themeColours colours: look.colours
 
     // Whether the entry row is open; not stored, so every start begins closed.
     property bool adding: false
@@ -190,8 +185,10 @@ Rectangle {
         onTriggered: section.scrollFor(interval / 1000)
     }
 
-    color: isDark ? "#1C1C1E" : "#FFFFFF"
+    color: colours.surface
     implicitHeight: content.implicitHeight + 24
+
+    ThemePalette { id: look }
 
     ColumnLayout {
         id: content
@@ -204,7 +201,7 @@ Rectangle {
 
             Text {
                 text: "TASKS"
-                color: section.mutedColor
+                color: section.colours.muted
                 font { pixelSize: 11; bold: true; letterSpacing: 1.2 }
                 Layout.fillWidth: true
                 Accessible.role: Accessible.StaticText
@@ -215,7 +212,7 @@ Rectangle {
                 id: addButton
 
                 objectName: "addButton"
-                isDark: section.isDark
+                colours: section.colours
                 ToolTip.text: `${text} (${newTaskKey.nativeText})`
                 ToolTip.visible: hovered
                 ToolTip.delay: Qt.styleHints.mousePressAndHoldInterval
@@ -257,15 +254,15 @@ Rectangle {
                     objectName: "entryField"
                     Layout.fillWidth: true
                     placeholderText: "New task…"
-                    placeholderTextColor: section.mutedColor
-                    color: section.mainColor
+                    placeholderTextColor: section.colours.muted
+                    color: section.colours.text
                     font.pixelSize: 13
                     leftPadding: 10
                     rightPadding: 10
                     background: Rectangle {
                         radius: 8
-                        color: section.fieldFill
-                        border { width: 1; color: field.activeFocus ? section.accent : section.fieldBorder }
+                        color: section.colours.fieldFill
+                        border { width: 1; color: field.activeFocus ? section.colours.accent : section.colours.fieldBorder }
                     }
                     Accessible.role: Accessible.EditableText
                     Accessible.name: text
@@ -293,11 +290,11 @@ Rectangle {
                     rightPadding: 14
                     background: Rectangle {
                         radius: 8
-                        color: addTaskButton.down ? Qt.darker(section.accent, 1.1) : section.accent
+                        color: addTaskButton.down ? Qt.darker(section.colours.accent, 1.1) : section.colours.accent
                     }
                     contentItem: Text {
                         text: addTaskButton.text
-                        color: "#FFFFFF"
+                        color: section.colours.onAccent
                         font { pixelSize: 13; weight: Font.DemiBold }
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
@@ -316,7 +313,7 @@ Rectangle {
             Layout.topMargin: 4
             Layout.bottomMargin: 4
             text: "No tasks yet"
-            color: section.mutedColor
+            color: section.colours.muted
             font.pixelSize: 12
             horizontalAlignment: Text.AlignHCenter
             Accessible.role: Accessible.StaticText
@@ -359,7 +356,7 @@ Rectangle {
                         id: taskRow
 
                         width: rowColumn.width
-                        isDark: section.isDark
+                        colours: section.colours
                         offset: section.offsetFor(index, y)
                         // Above its neighbours while it follows the pointer.
                         z: index === section.dragIndex ? 1 : 0
@@ -383,9 +380,9 @@ Rectangle {
     component AddButton: AbstractButton {
         id: control
 
-        required property bool isDark
-        readonly property color lineColor: hovered ? "#E53E3E" : (isDark ? "#48484A" : "#E5E7EB")
-        readonly property color signColor: hovered ? "#E53E3E" : (isDark ? "#636366" : "#9CA3AF")
+        required property themeColours colours
+        readonly property color lineColor: hovered ? colours.accent : colours.outline
+        readonly property color signColor: hovered ? colours.accent : colours.muted
 
         text: "Add task"
         Accessible.role: Accessible.Button

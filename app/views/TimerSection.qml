@@ -10,16 +10,11 @@ import Vantel
 Item {
     id: section
 
-    readonly property bool isDark: ThemeNotifier.dark
     readonly property int phase: TimerNotifier.phase
     readonly property bool running: phase === TimerTypes.TimerPhase.running
     readonly property bool done: phase === TimerTypes.TimerPhase.done
 
-    readonly property color accent: "#E53E3E"
-    readonly property color lastMinute: "#C53030"
-    readonly property color textColor: isDark ? "#F5F5F7" : "#111827"
-    readonly property color mutedColor: isDark ? "#8E8E93" : "#6B7280"
-    readonly property color neutralLine: isDark ? "#48484A" : "#E5E7EB"
+    readonly property themeColours colours: look.colours
 
     readonly property string modeLabel: {
         if (done)
@@ -32,6 +27,8 @@ Item {
     }
 
     implicitHeight: content.implicitHeight + content.anchors.topMargin + content.anchors.bottomMargin
+
+    ThemePalette { id: look }
 
     // Here, not on the "Reset" button: it resets in every phase, also when the countdown is
     // done and only the primary button offers the reset.
@@ -63,9 +60,9 @@ Item {
                 objectName: "ring"
                 anchors.fill: parent
                 progress: TimerNotifier.progress
-                progressColor: section.running && TimerNotifier.remaining < 60 ? section.lastMinute
-                                                                               : section.accent
-                trackColor: section.neutralLine
+                progressColor: section.running && TimerNotifier.remaining < 60 ? section.colours.lastMinute
+                                                                               : section.colours.accent
+                trackColor: section.colours.outline
             }
 
             Column {
@@ -118,7 +115,7 @@ Item {
                             text: glyph
                             textFormat: Text.PlainText
                             font: digits.font
-                            color: section.textColor
+                            color: section.colours.text
                             Accessible.ignored: true
                         }
                     }
@@ -132,7 +129,7 @@ Item {
                     font.pixelSize: 11
                     font.weight: Font.DemiBold
                     font.letterSpacing: 1.6
-                    color: section.done ? section.accent : section.mutedColor
+                    color: section.done ? section.colours.accent : section.colours.timerCaption
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
@@ -150,6 +147,7 @@ Item {
                 objectName: "primaryButton"
                 label: section.running ? "Pause" : section.done ? "Reset" : "Start"
                 keyText: spaceKey.nativeText
+                colours: section.colours
                 onClicked: {
                     if (section.running)
                         TimerNotifier.pause()
@@ -174,7 +172,7 @@ Item {
                 visible: !section.done
                 label: "Reset"
                 keyText: resetKey.nativeText
-                isDark: section.isDark
+                colours: section.colours
                 onClicked: TimerNotifier.reset()
             }
         }
@@ -189,7 +187,7 @@ Item {
                 label: "25m Focus"
                 selected: TimerNotifier.mode === TimerTypes.TimerMode.focus
                 disabled: section.running
-                isDark: section.isDark
+                colours: section.colours
                 key: "1"
                 onTap: TimerNotifier.switchMode(TimerTypes.TimerMode.focus)
             }
@@ -198,7 +196,7 @@ Item {
                 label: "5m Break"
                 selected: TimerNotifier.mode === TimerTypes.TimerMode.shortBreak
                 disabled: section.running
-                isDark: section.isDark
+                colours: section.colours
                 key: "2"
                 onTap: TimerNotifier.switchMode(TimerTypes.TimerMode.shortBreak)
             }
@@ -207,7 +205,7 @@ Item {
                 label: "15m Break"
                 selected: TimerNotifier.mode === TimerTypes.TimerMode.longBreak
                 disabled: section.running
-                isDark: section.isDark
+                colours: section.colours
                 key: "3"
                 onTap: TimerNotifier.switchMode(TimerTypes.TimerMode.longBreak)
             }
@@ -220,7 +218,7 @@ Item {
 
         required property string label
         required property string keyText
-        readonly property color accent: "#E53E3E"
+        required property themeColours colours
         text: label
         implicitWidth: Math.max(104, implicitContentWidth + leftPadding + rightPadding)
         implicitHeight: 38
@@ -242,15 +240,15 @@ Item {
             textFormat: Text.PlainText
             font.pixelSize: 14
             font.weight: Font.DemiBold
-            color: "white"
+            color: primary.colours.onAccent
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             Accessible.ignored: true
         }
         background: Rectangle {
             radius: height / 2
-            color: primary.down ? Qt.darker(primary.accent, 1.18)
-                                : primary.hovered ? Qt.darker(primary.accent, 1.07) : primary.accent
+            color: primary.down ? Qt.darker(primary.colours.accent, 1.18)
+                                : primary.hovered ? Qt.darker(primary.colours.accent, 1.07) : primary.colours.accent
         }
     }
 
@@ -260,7 +258,7 @@ Item {
 
         required property string label
         required property string keyText
-        required property bool isDark
+        required property themeColours colours
         text: label
         implicitWidth: Math.max(104, implicitContentWidth + leftPadding + rightPadding)
         implicitHeight: 38
@@ -282,17 +280,17 @@ Item {
             textFormat: Text.PlainText
             font.pixelSize: 14
             font.weight: Font.DemiBold
-            color: secondary.isDark ? "#F5F5F7" : "#374151"
+            color: secondary.colours.buttonText
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             Accessible.ignored: true
         }
         background: Rectangle {
             radius: height / 2
-            color: secondary.down ? (secondary.isDark ? "#3A3A3C" : "#F3F4F6")
-                                  : secondary.hovered ? (secondary.isDark ? "#2C2C2E" : "#F9FAFB") : "transparent"
+            color: secondary.down ? secondary.colours.buttonPressed
+                                  : secondary.hovered ? secondary.colours.buttonHovered : "transparent"
             border.width: 1.5
-            border.color: secondary.isDark ? "#48484A" : "#D1D5DB"
+            border.color: secondary.colours.buttonBorder
         }
     }
 
@@ -304,12 +302,9 @@ Item {
         required property string label
         required property bool selected
         required property bool disabled
-        required property bool isDark
+        required property themeColours colours
         required property string key
         signal tap()
-
-        readonly property color accent: "#E53E3E"
-        readonly property color neutralBorder: isDark ? "#48484A" : "#E5E7EB"
 
         implicitWidth: caption.implicitWidth + 28
         implicitHeight: 30
@@ -342,9 +337,9 @@ Item {
             anchors.fill: parent
             enabled: !pill.disabled
             radius: height / 2
-            color: pill.selected ? pill.accent : "transparent"
+            color: pill.selected ? pill.colours.accent : "transparent"
             border.width: 1
-            border.color: pill.selected ? pill.accent : pill.neutralBorder
+            border.color: pill.selected ? pill.colours.accent : pill.colours.outline
 
             Accessible.role: Accessible.Button
             Accessible.name: pill.label
@@ -369,7 +364,7 @@ Item {
                 textFormat: Text.PlainText
                 font.pixelSize: 12
                 font.weight: Font.Medium
-                color: pill.selected ? "white" : (pill.isDark ? "#C7C7CC" : "#4B5563")
+                color: pill.selected ? pill.colours.onAccent : pill.colours.pillText
                 Accessible.ignored: true
 
                 Behavior on color { ColorAnimation { duration: 150 } }

@@ -12,11 +12,9 @@ Rectangle {
     implicitWidth: 360
     implicitHeight: 750
     radius: 14
-    color: ThemeNotifier.dark ? "#1C1C1E" : "#FFFFFF"
+    color: look.colours.surface
 
-    Behavior on color {
-        ColorAnimation { duration: 250; easing.type: Easing.OutCubic }
-    }
+    ThemePalette { id: look }
 
     // Closes what is open, the popover before the entry row; with nothing open, hides the panel.
     // In the entry field, Escape is the field's own: it cancels the entry.

@@ -11,6 +11,7 @@ trayer, xdotool, x11-utils, imagemagick, dbus.
 """
 
 import ctypes
+import json
 import os
 import pwd
 import queue
@@ -22,6 +23,7 @@ import sys
 import tempfile
 import threading
 import time
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 SCREEN = (1280, 800)
 TRAYER_HEIGHT = 24
@@ -517,6 +519,33 @@ class Accessibility:
     def click(self, node):
         """Clicks the middle of an object with the mouse."""
         self.d.click(node["x"] + node["width"] // 2, node["y"] + node["height"] // 2)
+
+
+class QuoteService:
+    """The quotation service on loopback: the same quotation (a dict with "quoteText" and
+    "quoteAuthor") for every request. Its `url` goes into VANTEL_QUOTES_URL."""
+
+    def __init__(self, quote):
+        body = json.dumps(quote).encode()
+
+        class Handler(BaseHTTPRequestHandler):
+            def do_GET(self):
+                self.send_response(200)
+                self.send_header("Content-Type", "application/json")
+                self.send_header("Content-Length", str(len(body)))
+                self.end_headers()
+                self.wfile.write(body)
+
+            def log_message(self, *args):
+                pass
+
+        self.server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        self.url = f"http://127.0.0.1:{self.server.server_address[1]}"
+
+    def close(self):
+        self.server.shutdown()
+        self.server.server_close()
 
 
 def program_from_argv():

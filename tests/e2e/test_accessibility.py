@@ -10,17 +10,14 @@ is the one on the tray item that opens the panel, and typing goes to the focused
 usage: test_accessibility.py <vantel> [<python3 with pyatspi>]
 """
 
-import json
 import os
 import re
 import sys
-import threading
 import time
-from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import (docked_icon, Accessibility, Desktop, check, panel_shown, program_from_argv,  # noqa: E402
-                     run_tests, toggle_panel, wait_until)
+from harness import (docked_icon, Accessibility, Desktop, QuoteService, check, panel_shown,  # noqa: E402
+                     program_from_argv, run_tests, toggle_panel, wait_until)
 
 PROGRAM = program_from_argv()
 A11Y_PYTHON = sys.argv[2] if len(sys.argv) > 2 else "/usr/bin/python3"
@@ -29,32 +26,6 @@ QUOTE = {"quoteText": "Well begun is half done. ", "quoteAuthor": "Aristotle"}
 TASK = "Write the report"
 
 BUTTON, LABEL, LINK, TEXT = "push button", "label", "link", "text"
-
-
-class QuoteService:
-    """The quotation service on loopback: the same quotation for every request."""
-
-    def __init__(self):
-        body = json.dumps(QUOTE).encode()
-
-        class Handler(BaseHTTPRequestHandler):
-            def do_GET(self):
-                self.send_response(200)
-                self.send_header("Content-Type", "application/json")
-                self.send_header("Content-Length", str(len(body)))
-                self.end_headers()
-                self.wfile.write(body)
-
-            def log_message(self, *args):
-                pass
-
-        self.server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-        threading.Thread(target=self.server.serve_forever, daemon=True).start()
-        self.url = f"http://127.0.0.1:{self.server.server_address[1]}"
-
-    def close(self):
-        self.server.shutdown()
-        self.server.server_close()
 
 
 class Panel:
@@ -104,7 +75,7 @@ DISABLED = ("!enabled", "!sensitive")
 
 
 def test_every_control_and_text_has_its_role_and_name():
-    service = QuoteService()
+    service = QuoteService(QUOTE)
     try:
         with Desktop(name="a11y-names") as d:
             p = Panel(d, service.url)
@@ -167,7 +138,7 @@ def clock_times(shown):
 
 
 def test_start_pause_and_hide_through_accessible_actions():
-    service = QuoteService()
+    service = QuoteService(QUOTE)
     try:
         with Desktop(name="a11y-actions") as d:
             p = Panel(d, service.url)

@@ -79,7 +79,8 @@ TestCase {
         }
         compare(ui.infoButton.symbol, "ⓘ")
         compare(ui.hideButton.symbol, "✕")
-        compare(ui.themeButton.symbolColor, Qt.color(data.dark ? "#636366" : "#9CA3AF"))
+        // The colours reach the new look at the end of the theme change.
+        tryCompare(ui.themeButton, "symbolColor", Qt.color(data.dark ? "#636366" : "#9CA3AF"))
     }
 
     function test_hoverShowsTheTooltipUntilAClick() {

@@ -52,6 +52,45 @@ TestCase {
         tryCompare(panel, "color", Qt.color("#1C1C1E"), 1000)
     }
 
+    // Halfway through the 200 ms change, colours from different views and the painted ring all
+    // lie between their two looks, the same part of the way along.
+    function test_themeChangeBlendsEveryColourTogether() {
+        const panel = createPanel()
+        const samples = [
+            { item: panel, property: "color", light: "#FFFFFF", dark: "#1C1C1E" },
+            { item: findChild(panel, "appName"), property: "color", light: "#111827", dark: "#F5F5F7" },
+            { item: findChild(panel, "ring"), property: "trackColor", light: "#E5E7EB", dark: "#48484A" },
+        ]
+        // How far a colour has come from `from` towards `to`, along its most changing channel.
+        const progress = (colour, from, to) => {
+            const channels = ["r", "g", "b"].map(c => [colour[c], Qt.color(from)[c], Qt.color(to)[c]])
+            const [value, start, end] = channels.reduce((a, b) => Math.abs(b[2] - b[1]) > Math.abs(a[2] - a[1]) ? b : a)
+            return (value - start) / (end - start)
+        }
+        // The sample counts only when it was taken well inside the change: on a busy machine
+        // the wait can overrun, so a few changes are tried.
+        let sampled = false
+        for (let attempt = 0; attempt < 6 && !sampled; ++attempt) {
+            const toDark = !ThemeNotifier.dark
+            const started = Date.now()
+            ThemeNotifier.toggleTheme()
+            wait(100)
+            const parts = samples.map(s => toDark ? progress(s.item[s.property], s.light, s.dark)
+                                                  : progress(s.item[s.property], s.dark, s.light))
+            const elapsed = Date.now() - started
+            if (elapsed >= 40 && elapsed <= 160) {
+                sampled = true
+                for (const part of parts) {
+                    verify(part > 0.05 && part < 0.95, `${part} of the way after ${elapsed} ms`)
+                    verify(Math.abs(part - parts[0]) < 0.05, `${parts} of the way: not together`)
+                }
+            }
+            for (const s of samples)
+                tryCompare(s.item, s.property, Qt.color(ThemeNotifier.dark ? s.dark : s.light))
+        }
+        verify(sampled, "no sample fell inside the change")
+    }
+
     // Each row: what is set up (`before`), the key pressed, and what must hold after it.
     function test_keys_data() {
         const running = () => TimerNotifier.start()

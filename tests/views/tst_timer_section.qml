@@ -180,7 +180,7 @@ TestCase {
         const dark = ThemeNotifier.dark ? "#E5E7EB" : "#48484A"
         compare(ring.trackColor, Qt.color(light))
         ThemeNotifier.toggleTheme()
-        compare(ring.trackColor, Qt.color(dark))
+        tryCompare(ring, "trackColor", Qt.color(dark))
         ThemeNotifier.toggleTheme()
     }
 }
