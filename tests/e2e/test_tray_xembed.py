@@ -8,24 +8,11 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import (docked_icon, PANEL_SIZE, TRAYER_HEIGHT, Desktop, check, panel, panel_shown, press_icon,  # noqa: E402
-                     program_from_argv, run_tests, toggle_panel, tray_icon, vantel_windows, wait_equal, wait_until)
+from harness import (docked_icon, PANEL_SIZE, TRAYER_HEIGHT, Desktop, check, choose, open_menu, panel,  # noqa: E402
+                     panel_shown, press_icon, program_from_argv, run_tests, toggle_panel, tray_icon, wait_equal,
+                     wait_until)
 
 PROGRAM = program_from_argv()
-
-
-def open_menu(d):
-    """vantel's visible popup menu: neither the icon nor the panel."""
-    for _, info in vantel_windows(d, visible=True):
-        if info["y"] >= TRAYER_HEIGHT and (info["width"], info["height"]) != PANEL_SIZE:
-            return info
-    return None
-
-
-def choose(d, menu, entry):
-    """Clicks an entry of the three-row menu: "Open Vantel", a separator, "Quit Vantel"."""
-    row = {"Open Vantel": 0.22, "Quit Vantel": 0.8}[entry]
-    d.click(menu["x"] + menu["width"] // 2, menu["y"] + int(menu["height"] * row))
 
 
 def start(d):
