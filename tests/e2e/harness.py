@@ -12,6 +12,7 @@ x11-utils, imagemagick, dbus, pulseaudio, pulseaudio-utils, libfaketime.
 """
 
 import ctypes
+import math
 import os
 import queue
 import re
@@ -342,6 +343,11 @@ def toggle_panel(d, icon, shown=True, message=None):
     press_icon(d, icon)
     wait_until(lambda: panel_shown(d) == shown,
                message=message or f"the panel to {'show' if shown else 'hide'}")
+
+
+def expected_panel_position(icon):
+    """Where the panel goes: centred under the icon's middle, its top 4 pixels below the icon."""
+    return math.floor(icon["x"] + icon["width"] / 2 - PANEL_SIZE[0] / 2 + 0.5), icon["y"] + icon["height"] + 4
 
 
 def open_menu(d):

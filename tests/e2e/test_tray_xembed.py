@@ -3,13 +3,12 @@
 the item docks with its title readable beside the icon, left presses drop the panel below it and
 hide it again, the right press opens the menu, and "Quit Vantel" ends the program with status 0."""
 
-import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import (docked_icon, PANEL_SIZE, TRAYER_HEIGHT, Desktop, check, choose, open_menu, panel,  # noqa: E402
-                     panel_shown, press_icon, program_from_argv, run_tests, toggle_panel, tray_icon, wait_equal,
+from harness import (docked_icon, PANEL_SIZE, TRAYER_HEIGHT, Desktop, check, choose, expected_panel_position,  # noqa: E402
+                     open_menu, panel, panel_shown, press_icon, program_from_argv, run_tests, toggle_panel, tray_icon, wait_equal,
                      wait_until)
 
 PROGRAM = program_from_argv()
@@ -18,11 +17,6 @@ PROGRAM = program_from_argv()
 def start(d):
     d.launch(PROGRAM)
     return docked_icon(d)
-
-
-def expected_panel_position(icon):
-    # Centred under the icon's middle, its top 4 pixels below the icon.
-    return math.floor(icon["x"] + icon["width"] / 2 - PANEL_SIZE[0] / 2 + 0.5), icon["y"] + icon["height"] + 4
 
 
 def test_item_docks_with_its_title_beside_the_icon():
