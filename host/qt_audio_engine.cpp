@@ -14,7 +14,6 @@
 
 using namespace Qt::StringLiterals;
 
-// One strike as the caller and the sound thread both see it.
 struct QtAudioEngine::Strike {
     std::mutex mutex;
     std::condition_variable settled;

@@ -22,6 +22,7 @@ public:
 
     static constexpr int kStartTimeoutMs = 300;
 
+    // One strike as the caller and the sound thread both see it (qt_audio_engine.cpp).
     struct Strike;
 
 private:
