@@ -4,16 +4,19 @@
 
 using namespace Qt::StringLiterals;
 
-void installNotificationChannel(BinaryMessenger& messenger, ShowNotification show) {
-    // The channel object itself is not kept: the handler lives in the messenger.
+void installNotificationChannel(BinaryMessenger& messenger,
+                                std::shared_ptr<DesktopNotifications> notifications) {
+    // The channel object itself is not kept: the handler, and the notifications with it, live in
+    // the messenger.
     const MethodChannel channel(messenger, notificationChannelName);
-    channel.setMethodCallHandler(
-        [show = std::move(show)](const MethodCall& call, const MethodChannel::Respond& respond) {
-            if (call.method != u"notify"_s) {
-                respond(MethodResponse::notImplemented());
-                return;
-            }
-            show(call.arguments.toMap().value(u"summary"_s).toString());
-            respond(MethodResponse::success());
-        });
+    channel.setMethodCallHandler([notifications = std::move(notifications)](
+                                     const MethodCall& call, const MethodChannel::Respond& respond) {
+        if (call.method == u"notify"_s)
+            notifications->notify(call.arguments.toMap().value(u"summary"_s).toString());
+        else if (call.method == u"withdraw"_s)
+            notifications->withdraw();
+        else
+            return respond(MethodResponse::notImplemented());
+        respond(MethodResponse::success());
+    });
 }

@@ -4,20 +4,27 @@
 
 #include <QString>
 
-#include <functional>
+#include <memory>
 
-// The channel on which the app asks for a desktop notification: "notify" with {"summary": text}.
+// The channel on which the app asks for a desktop notification: "notify" with {"summary": text},
+// and "withdraw" to take the last one back once the user has seen the alarm.
 inline const QString notificationChannelName = QStringLiteral("com.vantel/notifications");
 
-// Shows one desktop notification with this summary without waiting for it: a desktop that shows
-// none, or that the user has silenced, simply shows nothing.
-using ShowNotification = std::function<void(const QString& summary)>;
+// This build's desktop notifications, from "Vantel". Nothing waits for the desktop: one that
+// shows no notifications, or that the user has silenced, simply shows nothing.
+class DesktopNotifications {
+public:
+    virtual ~DesktopNotifications() = default;
+    virtual void notify(const QString& summary) = 0;
+    // Takes the last notification back; nothing shown, nothing happens.
+    virtual void withdraw() = 0;
+};
 
-// Answers the notification channel on `messenger` with `show`. Every call is answered with success
-// at once; other method names are not implemented.
-void installNotificationChannel(BinaryMessenger& messenger, ShowNotification show);
+// org.freedesktop.Notifications on the session bus on Linux (dbus_notifications.cpp), the status
+// item's own message in the portable build (tray_notifications.cpp).
+std::shared_ptr<DesktopNotifications> desktopNotifications();
 
-// This build's notifications: the desktop's notification service over D-Bus on Linux
-// (dbus_notifications.cpp), the status item's own message in the portable build
-// (tray_notifications.cpp).
-ShowNotification desktopNotifications();
+// Answers the notification channel on `messenger` with `notifications`. Every call is answered
+// with success at once; other method names are not implemented.
+void installNotificationChannel(BinaryMessenger& messenger,
+                                std::shared_ptr<DesktopNotifications> notifications);

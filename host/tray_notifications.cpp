@@ -2,6 +2,18 @@
 
 #include "portable_tray.h"
 
-ShowNotification desktopNotifications() {
-    return showTrayMessage;
+namespace {
+
+// The status item's message. Qt's tray icon cannot take one back: it closes by itself after a few
+// seconds, or when the user presses it.
+class TrayNotifications : public DesktopNotifications {
+public:
+    void notify(const QString& summary) override { showTrayMessage(summary); }
+    void withdraw() override {}
+};
+
+} // namespace
+
+std::shared_ptr<DesktopNotifications> desktopNotifications() {
+    return std::make_shared<TrayNotifications>();
 }

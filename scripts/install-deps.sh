@@ -10,6 +10,7 @@ build_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-declarative-dev qt6-declarative-private-dev qt6-declarative-dev-tools qcoro-qt6-dev
     nlohmann-json3-dev libpulse-dev libxcb1-dev
+    dpkg-dev file
     # The portable build's bell (-DVANTEL_PORTABLE=ON); libqt6multimedia6 comes with it and plays
     # through PulseAudio (and PipeWire's PulseAudio server) by itself.
     qt6-multimedia-dev
@@ -23,10 +24,11 @@ run_packages=(
 )
 test_packages=(
     qml6-module-qttest libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev
-    xvfb openbox trayer xdotool x11-utils imagemagick wmctrl
+    xvfb xserver-xephyr openbox trayer xdotool x11-utils x11-xserver-utils imagemagick wmctrl
     dbus dbus-x11 python3 python3-dbus at-spi2-core python3-pyatspi
-    libfaketime pulseaudio pulseaudio-utils
+    libfaketime pulseaudio pulseaudio-utils sway xwayland
     desktop-file-utils appstream e2fsprogs
+    lintian
 )
 
 # libFuzzer and the sanitizer runtimes are only recommended by clang, and recommendations are not installed.
