@@ -435,8 +435,10 @@ def toggle_panel(d, icon, shown=True, message=None):
 
 
 def expected_panel_position(icon):
-    """Where the panel goes: centred under the icon's middle, its top 4 pixels below the icon."""
-    return math.floor(icon["x"] + icon["width"] / 2 - PANEL_SIZE[0] / 2 + 0.5), icon["y"] + icon["height"] + 4
+    """Where the panel goes under an icon in the top bar: centred under the icon's middle, its top
+    4 pixels below the icon, and moved left as far as it must to lie 4 pixels inside the screen."""
+    centred = math.floor(icon["x"] + icon["width"] / 2 - PANEL_SIZE[0] / 2 + 0.5)
+    return min(centred, SCREEN[0] - PANEL_SIZE[0] - 4), icon["y"] + icon["height"] + 4
 
 
 def open_menu(d):

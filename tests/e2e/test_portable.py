@@ -11,9 +11,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import (ENGINE_ERROR, PANEL_SIZE, SCREEN, START_BUTTON, TRAYER_HEIGHT, Clock, Desktop,  # noqa: E402
-                     SoundServer, check, check_partials, choose, docked_icon, panel, press_icon, program_from_argv,
-                     run_tests, toggle_panel, vantel_windows, wait_until)
+from harness import (ENGINE_ERROR, START_BUTTON, TRAYER_HEIGHT, Clock, Desktop, SoundServer, check,  # noqa: E402
+                     check_partials, choose, docked_icon, expected_panel_position, panel, press_icon, program_from_argv,
+                     run_tests, toggle_panel, vantel_windows, wait_equal, wait_until)
 
 PROGRAM = program_from_argv()
 
@@ -45,18 +45,11 @@ def test_portable_program_docks_rings_and_quits():
         icon = docked_icon(d)
 
         toggle_panel(d, icon)
-        # On the screen, 4 pixels below the item and under its middle, where the bounds from
-        # QSystemTrayIcon::geometry() put it.
+        # Below the item, where the bounds from QSystemTrayIcon::geometry() put it.
         wid, _ = panel(d)
-        middle = icon["x"] + icon["width"] // 2
-
-        def placed():
-            shown = d.info(wid)
-            return shown if (shown["viewable"] and shown["y"] == icon["y"] + icon["height"] + 4
-                             and 0 <= shown["x"] <= middle <= shown["x"] + PANEL_SIZE[0] <= SCREEN[0]
-                             and shown["y"] + PANEL_SIZE[1] <= SCREEN[1]) else None
-
-        shown = wait_until(placed, message=f"the panel on the screen below the item {icon}")
+        wait_equal(lambda: (d.info(wid)["x"], d.info(wid)["y"]), expected_panel_position(icon),
+                   message="the panel's top-left corner")
+        shown = d.info(wid)
         d.screenshot("portable_panel.png")
 
         # "Start", then the title in the tray leaves "25:00": the countdown runs on the real clock.
