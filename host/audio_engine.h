@@ -23,3 +23,8 @@ public:
 };
 
 using AudioEngineFactory = std::function<std::unique_ptr<AudioEngine>()>;
+
+// A fresh output of this build's sound system for one strike, or null when there is none:
+// PulseAudio on Linux (pulse_audio_loader.cpp), Qt Multimedia in the portable build
+// (qt_audio_engine.cpp).
+std::unique_ptr<AudioEngine> createAudioEngine();

@@ -20,7 +20,7 @@ bool MainWindow::start(QString* error) {
     const QRect frame = geometry();
     setGeometry(frame);
     registerGeneratedPlugins(*view_);
-    installNotificationChannel(view_->messenger());
+    installNotificationChannel(view_->messenger(), desktopNotifications());
     // In place before the app runs, so no bell request can find the channel unanswered.
     installAudioChannel(view_->messenger(), this);
     return AppLoader::run(*view_, AppLoader::defaultLibraryPath(), error);

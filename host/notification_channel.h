@@ -2,15 +2,29 @@
 
 #include "method_channel.h"
 
-#include <QDBusConnection>
 #include <QString>
+
+#include <memory>
 
 // The channel on which the app asks for a desktop notification: "notify" with {"summary": text},
 // and "withdraw" to take the last one back once the user has seen the alarm.
 inline const QString notificationChannelName = QStringLiteral("com.vantel/notifications");
 
-// Answers the notification channel on `messenger` with org.freedesktop.Notifications calls on
-// `bus`, from "Vantel" with the icon "vantel". Every call is answered with success at once and
-// nothing waits for the desktop: one without a notification service, or one that the user has
-// silenced, simply shows nothing. Other method names are not implemented.
-void installNotificationChannel(BinaryMessenger& messenger, const QDBusConnection& bus = QDBusConnection::sessionBus());
+// This build's desktop notifications, from "Vantel". Nothing waits for the desktop: one that
+// shows no notifications, or that the user has silenced, simply shows nothing.
+class DesktopNotifications {
+public:
+    virtual ~DesktopNotifications() = default;
+    virtual void notify(const QString& summary) = 0;
+    // Takes the last notification back; nothing shown, nothing happens.
+    virtual void withdraw() = 0;
+};
+
+// org.freedesktop.Notifications on the session bus on Linux (dbus_notifications.cpp), the status
+// item's own message in the portable build (tray_notifications.cpp).
+std::shared_ptr<DesktopNotifications> desktopNotifications();
+
+// Answers the notification channel on `messenger` with `notifications`. Every call is answered
+// with success at once; other method names are not implemented.
+void installNotificationChannel(BinaryMessenger& messenger,
+                                std::shared_ptr<DesktopNotifications> notifications);

@@ -1,4 +1,4 @@
-#include "pulse_audio_loader.h"
+#include "audio_engine.h"
 
 #include <QCoreApplication>
 #include <QLibrary>
@@ -20,7 +20,9 @@ CreateEngine resolveCreateEngine()
 
 } // namespace
 
-std::unique_ptr<AudioEngine> loadPulseAudioEngine()
+// The library (the sound server's client and the dozen codec libraries it brings) is loaded at
+// the first strike rather than at start, and stays loaded.
+std::unique_ptr<AudioEngine> createAudioEngine()
 {
     static const CreateEngine create = resolveCreateEngine();
     return std::unique_ptr<AudioEngine>(create ? create() : nullptr);

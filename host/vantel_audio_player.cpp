@@ -1,7 +1,6 @@
 #include "vantel_audio_player.h"
 
 #include "bell_synth.h"
-#include "pulse_audio_loader.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -36,7 +35,7 @@ VantelAudioPlayer::VantelAudioPlayer(AudioEngineFactory engineFactory,
     , timerFactory_(std::move(timerFactory))
 {
     if (!engineFactory_)
-        engineFactory_ = loadPulseAudioEngine;
+        engineFactory_ = createAudioEngine;
     if (!timerFactory_) {
         timerFactory_ = [](int intervalMs, std::function<void()> action) {
             return std::make_unique<QtRepeatTimer>(intervalMs, std::move(action));

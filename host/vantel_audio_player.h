@@ -27,7 +27,7 @@ class VantelAudioPlayer : public QObject {
 public:
     static constexpr int kStrikeIntervalMs = 3500;
 
-    // Empty factories select PulseAudio output and a QTimer.
+    // Empty factories select this build's sound output (createAudioEngine) and a QTimer.
     explicit VantelAudioPlayer(AudioEngineFactory engineFactory = {},
                                RepeatTimerFactory timerFactory = {},
                                QObject* parent = nullptr);

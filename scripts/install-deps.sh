@@ -11,6 +11,9 @@ build_packages=(
     qt6-base-dev qt6-declarative-dev qt6-declarative-private-dev qt6-declarative-dev-tools qcoro-qt6-dev
     nlohmann-json3-dev libpulse-dev libxcb1-dev
     dpkg-dev file
+    # The portable build's bell (-DVANTEL_PORTABLE=ON); libqt6multimedia6 comes with it and plays
+    # through PulseAudio (and PipeWire's PulseAudio server) by itself.
+    qt6-multimedia-dev
 )
 run_packages=(
     qt6-qpa-plugins

@@ -74,6 +74,11 @@ std::optional<QRect> QtTrayIcon::bounds() const {
     return geometry;
 }
 
+void QtTrayIcon::showMessage(const QString& summary) {
+    const QIcon icon = icon_.isNull() ? QIcon() : QIcon(QPixmap::fromImage(icon_));
+    tray_.showMessage(u"Vantel"_s, summary, icon);
+}
+
 void QtTrayIcon::refresh() {
     if (title_.isEmpty() && icon_.isNull())
         return;

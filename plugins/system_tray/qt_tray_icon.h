@@ -24,6 +24,9 @@ public:
     void popUpMenu() override;
     std::optional<QRect> bounds() const override;
 
+    // A desktop notification from the item, with the program's name as its title.
+    void showMessage(const QString& summary);
+
 private slots:
     void trayHostChanged();
 

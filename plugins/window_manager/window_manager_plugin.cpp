@@ -1,7 +1,7 @@
 #include "window_manager_plugin.h"
 
 #include "plugin_registry.h"
-#include "x11_window_state.h"
+#include "taskbar_hint.h"
 
 #include <QCborMap>
 #include <QGuiApplication>

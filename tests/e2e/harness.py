@@ -6,12 +6,14 @@ all with HOME, XDG folders and TMPDIR in a fresh temporary folder. `launch()` st
 On leaving, everything it started is stopped by PID, newest first, and the folder is removed.
 
 Helpers drive the desktop the way a user does (xdotool) and read it back (xwininfo, xprop,
-import). Python standard library only; the programs come from Debian packages: xvfb, openbox,
-trayer, xdotool, x11-utils, imagemagick, dbus.
+import). `SoundServer` records what the program plays; `Clock` moves its wall clock. Python
+standard library only; the programs come from Debian packages: xvfb, openbox, trayer, xdotool,
+x11-utils, imagemagick, dbus, pulseaudio, pulseaudio-utils, libfaketime.
 """
 
 import ctypes
 import json
+import math
 import os
 import pwd
 import queue
@@ -23,7 +25,11 @@ import sys
 import tempfile
 import threading
 import time
+from array import array
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "host"))
+from analyse_bell_recording import LOUD, OFF_PITCH, PARTIALS, RATE, amplitude  # noqa: E402
 
 SCREEN = (1280, 800)
 TRAYER_HEIGHT = 24
@@ -428,6 +434,128 @@ def toggle_panel(d, icon, shown=True, message=None):
     press_icon(d, icon)
     wait_until(lambda: panel_shown(d) == shown,
                message=message or f"the panel to {'show' if shown else 'hide'}")
+
+
+def expected_panel_position(icon):
+    """Where the panel goes under an icon in the top bar: centred under the icon's middle, its top
+    4 pixels below the icon, and moved left as far as it must to lie 4 pixels inside the screen."""
+    centred = math.floor(icon["x"] + icon["width"] / 2 - PANEL_SIZE[0] / 2 + 0.5)
+    return min(centred, SCREEN[0] - PANEL_SIZE[0] - 4), icon["y"] + icon["height"] + 4
+
+
+def open_menu(d):
+    """vantel's visible popup menu: neither the icon nor the panel."""
+    for _, info in vantel_windows(d, visible=True):
+        if info["y"] >= TRAYER_HEIGHT and (info["width"], info["height"]) != PANEL_SIZE:
+            return info
+    return None
+
+
+def choose(d, menu, entry):
+    """Clicks an entry of the three-row menu: "Open Vantel", a separator, "Quit Vantel"."""
+    row = {"Open Vantel": 0.22, "Quit Vantel": 0.8}[entry]
+    d.click(menu["x"] + menu["width"] // 2, menu["y"] + int(menu["height"] * row))
+
+
+# ----- sound and time -----
+
+FAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
+ENGINE_ERROR = "[VantelAudio] engine start error: "
+STRIKE_INTERVAL_S = 3.5
+
+
+class SoundServer:
+    """A private PulseAudio server whose one sink writes every frame it renders, silence
+    included, to a FIFO at the pace of the system clock; a thread copies the FIFO into memory.
+
+    A pipe sink rather than a null sink read with parec: parec leaves the null sink's silent
+    stretches out, and the tests need the silence after the bell on the same timeline as
+    the sound before it."""
+
+    def __init__(self, desktop):
+        folder = os.path.join(desktop.root, "pulse")
+        os.makedirs(folder)
+        fifo = os.path.join(folder, "sink.fifo")
+        socket = os.path.join(folder, "native")
+        self.address = f"unix:{socket}"
+        desktop._spawn("pulseaudio", [
+            "pulseaudio", "--daemonize=no", "--system=no", "-n", "--exit-idle-time=-1", "--disallow-exit",
+            "--use-pid-file=no", "--disable-shm=yes", "--log-target=stderr",
+            f"--load=module-pipe-sink file={fifo} sink_name=vantel_e2e format=float32le rate={RATE} channels=1"
+            " use_system_clock_for_timing=yes",
+            f"--load=module-native-protocol-unix auth-anonymous=1 socket={socket}"])
+        env = dict(desktop.env, PULSE_SERVER=self.address)
+
+        def ready():
+            if not os.path.exists(fifo):
+                return False
+            return subprocess.run(["pactl", "info"], env=env, capture_output=True, timeout=10).returncode == 0
+
+        wait_until(ready, message="the private sound server")
+        self.data = bytearray()
+        self.lock = threading.Lock()
+        threading.Thread(target=self._copy, args=(fifo,), daemon=True).start()
+        wait_until(lambda: self.frames() > RATE // 10, message="the sink to render")
+
+    def _copy(self, fifo):
+        with open(fifo, "rb", buffering=0) as source:
+            while chunk := source.read(16384):
+                with self.lock:
+                    self.data += chunk
+
+    def frames(self):
+        with self.lock:
+            return len(self.data) // 4
+
+    def samples(self, begin, end):
+        with self.lock:
+            x = array("f")
+            x.frombytes(bytes(self.data[begin * 4:end * 4]))
+            return x
+
+    def first_loud(self, begin):
+        """The first frame from `begin` on that carries sound, or None."""
+        x = self.samples(begin, self.frames())
+        for i, v in enumerate(x):
+            if v > LOUD or v < -LOUD:
+                return begin + i
+        return None
+
+
+def check_partials(sound, onset):
+    """Checks the three partials of the strike that begins at frame `onset`, and nothing off
+    pitch; returns what was found, one text per partial."""
+    begin = onset + RATE // 50  # past the 15 ms attack
+    wait_until(lambda: sound.frames() >= begin + RATE // 2, message="half a second of the strike")
+    x = sound.samples(begin, begin + RATE // 2)
+    found = []
+    for hz, amp in PARTIALS:
+        got = amplitude(x, 0, len(x), hz)
+        found.append(f"{hz:g} Hz {got:.3f}")
+        check(0.6 * amp <= got <= 1.05 * amp, f"partial {hz} Hz at {got:.3f}, expected about {amp}")
+    for hz in OFF_PITCH:
+        got = amplitude(x, 0, len(x), hz)
+        check(got < 0.01, f"{got:.3f} at {hz} Hz, which the bell does not have")
+    return found
+
+
+class Clock:
+    """The program's wall clock, moved through libfaketime's timestamp file."""
+
+    def __init__(self, desktop):
+        self.file = os.path.join(desktop.root, "faketime")
+        self.set("+0")
+
+    def set(self, offset):
+        with open(self.file + ".new", "w") as f:
+            f.write(offset + "\n")
+        os.replace(self.file + ".new", self.file)
+
+    def env(self):
+        # Read at every call, so a jump reaches the next tick; the monotonic clock stays real,
+        # so the 500 ms ticker and the bell's 3.5 s repeat keep their pace.
+        return {"LD_PRELOAD": FAKETIME, "FAKETIME_TIMESTAMP_FILE": self.file,
+                "FAKETIME_NO_CACHE": "1", "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
 
 
 class SniHost:

@@ -14,104 +14,18 @@ usage: test_alarm_sound.py <vantel> <sni_host> [<python3 with pyatspi>]
 """
 
 import os
-import subprocess
 import sys
-import threading
 import time
-from array import array
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-sys.path.insert(0, os.path.join(HERE, "..", "host"))
-from analyse_bell_recording import LOUD, OFF_PITCH, PARTIALS, RATE, amplitude  # noqa: E402
-from harness import PANEL_SIZE, Accessibility, Desktop, SniHost, check, panel, panel_shown, run_tests, wait_until  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from harness import (ENGINE_ERROR, LOUD, PANEL_SIZE, RATE, STRIKE_INTERVAL_S, Accessibility, Clock, Desktop,  # noqa: E402
+                     SniHost, SoundServer, check, check_partials, panel, panel_shown, run_tests, wait_until)
 
 if len(sys.argv) < 3:
     print(f"usage: {sys.argv[0]} <path to vantel> <path to sni_host> [<python3 with pyatspi>]", file=sys.stderr)
     sys.exit(2)
 PROGRAM, SNI_HOST = sys.argv[1], sys.argv[2]
 A11Y_PYTHON = sys.argv[3] if len(sys.argv) > 3 else "/usr/bin/python3"
-
-FAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
-ENGINE_ERROR = "[VantelAudio] engine start error: "
-STRIKE_INTERVAL_S = 3.5
-
-
-class SoundServer:
-    """A private PulseAudio server whose one sink writes every frame it renders, silence
-    included, to a FIFO at the pace of the system clock; a thread copies the FIFO into memory.
-
-    A pipe sink rather than a null sink read with parec: parec leaves the null sink's silent
-    stretches out, and this test needs the silence after "Dismiss" on the same timeline as
-    the sound before it."""
-
-    def __init__(self, desktop):
-        folder = os.path.join(desktop.root, "pulse")
-        os.makedirs(folder)
-        fifo = os.path.join(folder, "sink.fifo")
-        socket = os.path.join(folder, "native")
-        self.address = f"unix:{socket}"
-        desktop._spawn("pulseaudio", [
-            "pulseaudio", "--daemonize=no", "--system=no", "-n", "--exit-idle-time=-1", "--disallow-exit",
-            "--use-pid-file=no", "--disable-shm=yes", "--log-target=stderr",
-            f"--load=module-pipe-sink file={fifo} sink_name=vantel_e2e format=float32le rate={RATE} channels=1"
-            " use_system_clock_for_timing=yes",
-            f"--load=module-native-protocol-unix auth-anonymous=1 socket={socket}"])
-        env = dict(desktop.env, PULSE_SERVER=self.address)
-
-        def ready():
-            if not os.path.exists(fifo):
-                return False
-            return subprocess.run(["pactl", "info"], env=env, capture_output=True, timeout=10).returncode == 0
-
-        wait_until(ready, message="the private sound server")
-        self.data = bytearray()
-        self.lock = threading.Lock()
-        threading.Thread(target=self._copy, args=(fifo,), daemon=True).start()
-        wait_until(lambda: self.frames() > RATE // 10, message="the sink to render")
-
-    def _copy(self, fifo):
-        with open(fifo, "rb", buffering=0) as source:
-            while chunk := source.read(16384):
-                with self.lock:
-                    self.data += chunk
-
-    def frames(self):
-        with self.lock:
-            return len(self.data) // 4
-
-    def samples(self, begin, end):
-        with self.lock:
-            x = array("f")
-            x.frombytes(bytes(self.data[begin * 4:end * 4]))
-            return x
-
-    def first_loud(self, begin):
-        """The first frame from `begin` on that carries sound, or None."""
-        x = self.samples(begin, self.frames())
-        for i, v in enumerate(x):
-            if v > LOUD or v < -LOUD:
-                return begin + i
-        return None
-
-
-class Clock:
-    """The program's wall clock, moved through libfaketime's timestamp file."""
-
-    def __init__(self, desktop):
-        self.file = os.path.join(desktop.root, "faketime")
-        self.set("+0")
-
-    def set(self, offset):
-        with open(self.file + ".new", "w") as f:
-            f.write(offset + "\n")
-        os.replace(self.file + ".new", self.file)
-
-    def env(self):
-        # Read at every call, so a jump reaches the next tick; the monotonic clock stays real,
-        # so the 500 ms ticker and the bell's 3.5 s repeat keep their pace.
-        return {"LD_PRELOAD": FAKETIME, "FAKETIME_TIMESTAMP_FILE": self.file,
-                "FAKETIME_NO_CACHE": "1", "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
 
 
 class Alarm:
@@ -162,21 +76,6 @@ def banner_colours(d, banner, samples=10):
     while len(colours) < samples or time.monotonic() - started < 1.6:
         colours.append(d.pixel(x, y))
     return colours
-
-
-def check_partials(sound, onset):
-    begin = onset + RATE // 50  # past the 15 ms attack
-    wait_until(lambda: sound.frames() >= begin + RATE // 2, message="half a second of the strike")
-    x = sound.samples(begin, begin + RATE // 2)
-    found = []
-    for hz, amp in PARTIALS:
-        got = amplitude(x, 0, len(x), hz)
-        found.append(f"{hz:g} Hz {got:.3f}")
-        check(0.6 * amp <= got <= 1.05 * amp, f"partial {hz} Hz at {got:.3f}, expected about {amp}")
-    for hz in OFF_PITCH:
-        got = amplitude(x, 0, len(x), hz)
-        check(got < 0.01, f"{got:.3f} at {hz} Hz, which the bell does not have")
-    return found
 
 
 def test_the_alarm_rings_until_dismissed():

@@ -3,41 +3,20 @@
 the item docks with its title readable beside the icon, left presses drop the panel below it and
 hide it again, the right press opens the menu, and "Quit Vantel" ends the program with status 0."""
 
-import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import (docked_icon, PANEL_SIZE, SCREEN, TRAYER_HEIGHT, Desktop, check, panel, panel_shown, press_icon,  # noqa: E402
-                     program_from_argv, run_tests, toggle_panel, tray_icon, vantel_windows, wait_equal, wait_until)
+from harness import (docked_icon, PANEL_SIZE, TRAYER_HEIGHT, Desktop, check, choose, expected_panel_position,  # noqa: E402
+                     open_menu, panel, panel_shown, press_icon, program_from_argv, run_tests, toggle_panel, tray_icon, wait_equal,
+                     wait_until)
 
 PROGRAM = program_from_argv()
-
-
-def open_menu(d):
-    """vantel's visible popup menu: neither the icon nor the panel."""
-    for _, info in vantel_windows(d, visible=True):
-        if info["y"] >= TRAYER_HEIGHT and (info["width"], info["height"]) != PANEL_SIZE:
-            return info
-    return None
-
-
-def choose(d, menu, entry):
-    """Clicks an entry of the three-row menu: "Open Vantel", a separator, "Quit Vantel"."""
-    row = {"Open Vantel": 0.22, "Quit Vantel": 0.8}[entry]
-    d.click(menu["x"] + menu["width"] // 2, menu["y"] + int(menu["height"] * row))
 
 
 def start(d):
     d.launch(PROGRAM)
     return docked_icon(d)
-
-
-def expected_panel_position(icon):
-    # Centred under the icon's middle, its top 4 pixels below the icon, and moved left as far as
-    # it must to lie 4 pixels inside the screen.
-    centred = math.floor(icon["x"] + icon["width"] / 2 - PANEL_SIZE[0] / 2 + 0.5)
-    return min(centred, SCREEN[0] - PANEL_SIZE[0] - 4), icon["y"] + icon["height"] + 4
 
 
 def test_item_docks_with_its_title_beside_the_icon():

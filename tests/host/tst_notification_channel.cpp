@@ -54,7 +54,7 @@ private:
 
 void TestNotificationChannel::initTestCase() {
     QVERIFY2(QDBusConnection::sessionBus().isConnected(), "needs a session bus: run under dbus-run-session");
-    installNotificationChannel(connection.host());
+    installNotificationChannel(connection.host(), desktopNotifications());
 }
 
 MethodResponse TestNotificationChannel::send(const QString& method, const QString& summary) {

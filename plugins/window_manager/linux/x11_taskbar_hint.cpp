@@ -1,4 +1,4 @@
-#include "x11_window_state.h"
+#include "window_manager/taskbar_hint.h"
 
 #include <QGuiApplication>
 #include <QWindow>

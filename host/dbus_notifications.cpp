@@ -1,0 +1,79 @@
+#include "notification_channel.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QVariantMap>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The desktop's notification service, with the notification last shown so that it can be taken
+// back. Its id comes with the service's answer, which may arrive after the app has already
+// withdrawn it.
+class BusNotifications : public DesktopNotifications {
+public:
+    explicit BusNotifications(QDBusConnection bus)
+        : bus_(std::move(bus)) {}
+
+    void notify(const QString& summary) override {
+        if (!bus_.isConnected())
+            return;
+        QDBusMessage message = call(u"Notify"_s);
+        // Lets the desktop group the notification with the launcher entry and its settings.
+        const QVariantMap hints{{u"desktop-entry"_s, u"vantel"_s}};
+        message << u"Vantel"_s << 0u << u"vantel"_s << summary << QString() << QStringList() << hints << -1;
+        auto shown = std::make_shared<Shown>();
+        last_ = shown;
+        auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(message));
+        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                         [bus = bus_, shown](QDBusPendingCallWatcher* w) {
+                             w->deleteLater();
+                             const QDBusPendingReply<uint> reply = *w;
+                             // A missing service answers with an error nobody needs to read.
+                             if (reply.isError())
+                                 return;
+                             shown->id = reply.value();
+                             if (shown->withdrawn)
+                                 close(bus, shown->id);
+                         });
+    }
+
+    void withdraw() override {
+        if (!last_)
+            return;
+        last_->withdrawn = true;
+        if (last_->id != 0)
+            close(bus_, last_->id);
+        last_.reset();
+    }
+
+private:
+    struct Shown {
+        uint id = 0; // the service's, once it has answered
+        bool withdrawn = false;
+    };
+
+    static QDBusMessage call(const QString& method) {
+        return QDBusMessage::createMethodCall(u"org.freedesktop.Notifications"_s,
+                                              u"/org/freedesktop/Notifications"_s,
+                                              u"org.freedesktop.Notifications"_s, method);
+    }
+
+    static void close(const QDBusConnection& bus, uint id) {
+        QDBusMessage message = call(u"CloseNotification"_s);
+        message << id;
+        bus.asyncCall(message);
+    }
+
+    QDBusConnection bus_;
+    std::shared_ptr<Shown> last_;
+};
+
+} // namespace
+
+std::shared_ptr<DesktopNotifications> desktopNotifications() {
+    return std::make_shared<BusNotifications>(QDBusConnection::sessionBus());
+}
