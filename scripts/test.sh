@@ -17,7 +17,8 @@ if [ "${1:-}" = "--sanitize" ]; then
     exit 0
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTEL_BUILD_BENCH=ON
-cmake --build build -j2
-cd build
+# A folder of its own, apart from scripts/run.sh's Release build.
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTEL_BUILD_BENCH=ON
+cmake --build build-test -j2
+cd build-test
 ctest --output-on-failure
