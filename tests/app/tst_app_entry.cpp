@@ -1,4 +1,5 @@
 #include "app_main.h"
+#include "bounded_wait.h"
 #include "method_codec.h"
 #include "test_platform.h"
 
@@ -30,7 +31,7 @@ void TestAppEntry::windowOptionsInOrder() {
         platform.windowManager.setResponse(QString::fromLatin1(query),
                                            MethodResponse::success(startState == QLatin1String(query)));
 
-    QCoro::waitFor(app::applyWindowOptions(platform.scope));
+    waitBounded(app::applyWindowOptions(platform.scope));
 
     QStringList expected{"ensureInitialized()", "waitUntilReadyToShow()",
                          "setTitleBarStyle(titleBarStyle,windowButtonVisibility)", "isFullScreen()"};
@@ -72,16 +73,7 @@ void TestAppEntry::windowOptionsInOrder() {
 void TestAppEntry::aFailingOptionStopsTheSequence() {
     TestPlatform platform;
     platform.windowManager.setResponse("setMinimumSize", MethodResponse::error("E", "refused"));
-    bool failed = false;
-    auto run = [&]() -> QCoro::Task<> {
-        try {
-            co_await app::applyWindowOptions(platform.scope);
-        } catch (const MethodError&) {
-            failed = true;
-        }
-    };
-    QCoro::waitFor(run());
-    QVERIFY(failed);
+    QVERIFY_THROWS_EXCEPTION(MethodError, waitBounded(app::applyWindowOptions(platform.scope)));
     QCOMPARE(platform.windowManager.methods().last(), QStringLiteral("setMinimumSize"));
 }
 

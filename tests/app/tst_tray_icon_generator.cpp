@@ -1,3 +1,4 @@
+#include "bounded_wait.h"
 #include "tray_icon_generator.h"
 
 #include <QCoro/QCoroTask>
@@ -10,7 +11,7 @@
 
 namespace {
 QImage decodedIcon() {
-    const QByteArray png = QCoro::waitFor(generateTrayIconPng());
+    const QByteArray png = waitBounded(generateTrayIconPng());
     return QImage::fromData(png, "PNG");
 }
 
@@ -39,7 +40,7 @@ private slots:
 };
 
 void TestTrayIconGenerator::decodesAsSmallPngWithAlpha() {
-    const QByteArray png = QCoro::waitFor(generateTrayIconPng());
+    const QByteArray png = waitBounded(generateTrayIconPng());
     QVERIFY(png.startsWith("\x89PNG\r\n\x1a\n"));
     const QImage icon = QImage::fromData(png, "PNG");
     QCOMPARE(icon.size(), QSize(22, 22));

@@ -1,3 +1,4 @@
+#include "bounded_wait.h"
 #include "quotes_provider.h"
 #include "test_platform.h"
 #include "timer_provider.h"
@@ -75,17 +76,17 @@ void TestVantelRoot::placesThePanelUnderTheTrayIcon() {
         return MethodResponse::success();
     };
     VantelRoot root(platform.scope);
-    QCoro::waitFor(root._positionBelowTray());
+    waitBounded(root._positionBelowTray());
     QCOMPARE(moves(platform.windowManager), expectedMoves);
 }
 
 void TestVantelRoot::showsAndFocusesThenCountsAsVisible() {
     TestPlatform platform;
     VantelRoot root(platform.scope);
-    QCoro::waitFor(root._togglePanel());
+    waitBounded(root._togglePanel());
     QCOMPARE(platform.windowManager.methods(), (QStringList{"setBounds", "show", "focus"}));
     QVERIFY(root.panelVisible());
-    QCoro::waitFor(root._togglePanel());
+    waitBounded(root._togglePanel());
     QCOMPARE(platform.windowManager.methods().last(), QStringLiteral("hide"));
     QVERIFY(!root.panelVisible());
 }
@@ -105,9 +106,9 @@ void TestVantelRoot::buildsThePageOnceJustBeforeTheFirstShow() {
     QCOMPARE(builds, 0);
 
     platform.windowManager.clear();
-    QCoro::waitFor(root._togglePanel());
-    QCoro::waitFor(root._togglePanel());
-    QCoro::waitFor(root._togglePanel());
+    waitBounded(root._togglePanel());
+    waitBounded(root._togglePanel());
+    waitBounded(root._togglePanel());
     QCOMPARE(builds, 1);
     QCOMPARE(callsBeforeBuild, QStringList{"setBounds"});
     QVERIFY(root.panelVisible());
@@ -118,18 +119,18 @@ void TestVantelRoot::blurHidesOnlyAVisiblePanel() {
     VantelRoot root(platform.scope);
     const QCborMap blur{{QStringLiteral("eventName"), QStringLiteral("blur")}};
 
-    QCoro::waitFor(platform.windowManager.send("onEvent", blur));
+    waitBounded(platform.windowManager.send("onEvent", blur));
     QVERIFY(!platform.windowManager.methods().contains("hide"));
 
-    QCoro::waitFor(root._showPanel());
-    QCoro::waitFor(platform.windowManager.send("onEvent", blur));
+    waitBounded(root._showPanel());
+    waitBounded(platform.windowManager.send("onEvent", blur));
     QTRY_VERIFY(!root.panelVisible());
     QCOMPARE(platform.windowManager.methods().last(), QStringLiteral("hide"));
 
     // Other window events are not handled.
     platform.windowManager.clear();
-    QCoro::waitFor(root._showPanel());
-    QCoro::waitFor(platform.windowManager.send("onEvent", QCborMap{{QStringLiteral("eventName"), QStringLiteral("focus")}}));
+    waitBounded(root._showPanel());
+    waitBounded(platform.windowManager.send("onEvent", QCborMap{{QStringLiteral("eventName"), QStringLiteral("focus")}}));
     QVERIFY(root.panelVisible());
 }
 
@@ -174,16 +175,16 @@ void TestVantelRoot::eachOpeningAsksForOneQuote() {
         wasLoading = quotes.state()->loading;
     });
 
-    QCoro::waitFor(root._togglePanel()); // opens
+    waitBounded(root._togglePanel()); // opens
     QCOMPARE(fetchesStarted, 1);
     QTRY_COMPARE(platform.quotesService.requests.size(), 1);
     QTRY_VERIFY(!quotes.state()->loading);
 
-    QCoro::waitFor(root._togglePanel()); // closes
+    waitBounded(root._togglePanel()); // closes
     QVERIFY(!root.panelVisible());
     QCOMPARE(fetchesStarted, 1);
 
-    QCoro::waitFor(root._togglePanel()); // opens again
+    waitBounded(root._togglePanel()); // opens again
     QCOMPARE(fetchesStarted, 2);
     QTRY_COMPARE(platform.quotesService.requests.size(), 2);
 }
@@ -192,15 +193,15 @@ void TestVantelRoot::aLaterStartTogglesThePanel() {
     TestPlatform platform;
     VantelRoot root(platform.scope);
 
-    QCOMPARE(QCoro::waitFor(platform.instance.send("activate")).kind, MethodResponse::Kind::Success);
+    QCOMPARE(waitBounded(platform.instance.send("activate")).kind, MethodResponse::Kind::Success);
     QTRY_VERIFY(root.panelVisible());
     QCOMPARE(platform.windowManager.methods(), (QStringList{"setBounds", "show", "focus"}));
 
-    QCOMPARE(QCoro::waitFor(platform.instance.send("activate")).kind, MethodResponse::Kind::Success);
+    QCOMPARE(waitBounded(platform.instance.send("activate")).kind, MethodResponse::Kind::Success);
     QTRY_VERIFY(!root.panelVisible());
 
     platform.windowManager.clear();
-    QCOMPARE(QCoro::waitFor(platform.instance.send("Activate")).kind, MethodResponse::Kind::NotImplemented);
+    QCOMPARE(waitBounded(platform.instance.send("Activate")).kind, MethodResponse::Kind::NotImplemented);
     QVERIFY(platform.windowManager.calls.isEmpty());
 }
 
@@ -223,7 +224,7 @@ void TestVantelRoot::anAlarmWhileHiddenIsAnnounced() {
     TimerNotifier* timer = &platform.useHandTickedTimer();
     VantelRoot root(platform.scope);
     if (panelShown)
-        QCoro::waitFor(root._showPanel());
+        waitBounded(root._showPanel());
 
     timer->switchMode(mode);
     timer->start();
@@ -236,7 +237,7 @@ void TestVantelRoot::anAlarmWhileHiddenIsAnnounced() {
     timer->reset();
 
     // A round trip through the event loop: every message the app sent before it has arrived.
-    QCoro::waitFor(platform.instance.send("none"));
+    waitBounded(platform.instance.send("none"));
     QStringList sent;
     for (const MethodCall& call : platform.notifications.calls) {
         QCOMPARE(call.method, u"notify"_s);

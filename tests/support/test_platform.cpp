@@ -1,5 +1,6 @@
 #include "test_platform.h"
 
+#include "bounded_wait.h"
 #include "preferences.h"
 #include "quotes_provider.h"
 #include "timer_provider.h"
@@ -26,7 +27,7 @@ TestPlatform::TestPlatform(QObject* parent)
 void TestPlatform::showQuotes(const QString& stored) {
     preferences.values.insert(QStringLiteral("vantel-quotes"), stored);
     QuotesNotifier& quotes = scope.read(quotesProvider);
-    QCoro::waitFor(quotes.load());
+    waitBounded(quotes.load());
     while (quotes.index() > 0)
         quotes.goNewer();
 }

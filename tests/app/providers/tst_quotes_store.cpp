@@ -1,3 +1,4 @@
+#include "bounded_wait.h"
 #include "preferences.h"
 #include "quotes_provider.h"
 #include "test_platform.h"
@@ -51,7 +52,7 @@ struct Fixture {
     // Starts from these kept quotes (authors "A"), with no writes recorded yet.
     void keep(const QStringList& texts) {
         platform.preferences.values.insert(quotesKey, Quote::listToJson(quotes(texts)));
-        QCoro::waitFor(store.load());
+        waitBounded(store.load());
         QCOMPARE(store.count(), int(texts.size()));
     }
 
@@ -151,7 +152,7 @@ void TestQuotesStore::addsTheFetchedQuote() {
     reply.body = body;
     f.platform.quotesService.enqueue(reply);
 
-    QCoro::waitFor(f.store.fetchNew());
+    waitBounded(f.store.fetchNew());
 
     QCOMPARE(shown(*f.store.state()->quotes), QStringList{expected});
     QCOMPARE(f.stored(), QStringList{expected});
@@ -167,7 +168,7 @@ void TestQuotesStore::storesTheExactText() {
     f.keep({QStringLiteral("Older")});
     f.platform.quotesService.enqueue("application/json; charset=utf-8",
                                      R"({"quoteText":"Say \"when\".\n","quoteAuthor":"Ed"})");
-    QCoro::waitFor(f.store.fetchNew());
+    waitBounded(f.store.fetchNew());
     QCOMPARE(f.platform.preferences.writes,
              QStringList{
                  R"(vantel-quotes=[{"text":"Say \"when\".","author":"Ed"},{"text":"Older","author":"A"}])"});
@@ -211,7 +212,7 @@ void TestQuotesStore::aReplyWithoutAUsableQuoteChangesNothing() {
     ScriptedHttpServer::Reply reply{status, {{"Content-Type", contentType}}, body, Delivery::Now};
     f.platform.quotesService.enqueue(reply);
 
-    QCoro::waitFor(f.store.fetchNew());
+    waitBounded(f.store.fetchNew());
 
     QCOMPARE(f.store.state()->quotes, before);
     QCOMPARE(f.platform.preferences.writes, QStringList());
@@ -232,7 +233,7 @@ void TestQuotesStore::slowRepliesAreGivenUp() {
     Fixture f(100ms);
     f.platform.quotesService.enqueue("application/json", R"({"quoteText":"Too late"})", delivery);
 
-    QCoro::waitFor(f.store.fetchNew());
+    waitBounded(f.store.fetchNew());
 
     QCOMPARE(f.store.count(), 0);
     QVERIFY(!f.store.state()->loading);
@@ -249,7 +250,7 @@ void TestQuotesStore::anUntrustedCertificateChangesNothing() {
     f.keep({QStringLiteral("Kept")});
     const QuoteListPtr before = f.store.state()->quotes;
 
-    QCoro::waitFor(f.store.fetchNew());
+    waitBounded(f.store.fetchNew());
 
     QCOMPARE(f.store.state()->quotes, before);
     QCOMPARE(f.platform.preferences.writes, QStringList());
@@ -270,7 +271,7 @@ void TestQuotesStore::keepsTwentyByDroppingTheOldest() {
     f.keep(numbered(kept));
     f.platform.quotesService.enqueue("application/json", R"({"quoteText":"Newest","quoteAuthor":"A"})");
 
-    QCoro::waitFor(f.store.fetchNew());
+    waitBounded(f.store.fetchNew());
 
     QStringList expected = shown(quotes(QStringList{QStringLiteral("Newest")} + numbered(kept - 1)));
     QCOMPARE(shown(*f.store.state()->quotes), expected);
@@ -293,8 +294,8 @@ void TestQuotesStore::overlappingFetchesKeepBothQuotes() {
     f.platform.quotesService.release(1);
     QTRY_COMPARE(f.store.state()->quotes->size(), 2);
     f.platform.quotesService.release(0);
-    QCoro::waitFor(first);
-    QCoro::waitFor(second);
+    waitBounded(std::move(first));
+    waitBounded(std::move(second));
 
     const QStringList expected{"First asked|", "Second asked|", "Kept|A"};
     QCOMPARE(shown(*f.store.state()->quotes), expected);
@@ -311,11 +312,11 @@ void TestQuotesStore::asksOnceWithoutCookiesOrRedirects() {
     f.platform.quotesService.enqueue(redirect);
     f.platform.quotesService.enqueue("application/json", R"({"quoteText":"After the redirect"})");
 
-    QCoro::waitFor(f.store.fetchNew());
+    waitBounded(f.store.fetchNew());
     QCOMPARE(f.platform.quotesService.requests.size(), 1);
     QCOMPARE(f.store.count(), 0);
 
-    QCoro::waitFor(f.store.fetchNew());
+    waitBounded(f.store.fetchNew());
     QCOMPARE(f.platform.quotesService.requests.size(), 2);
     QCOMPARE(f.store.currentText(), QStringLiteral("After the redirect"));
     const QByteArray second = f.platform.quotesService.requests[1];
@@ -328,7 +329,7 @@ void TestQuotesStore::aFailedWriteKeepsTheQuoteShown() {
     f.platform.preferences.failWrites = true;
     f.platform.quotesService.enqueue("application/json", R"({"quoteText":"Unsaved"})");
 
-    QCoro::waitFor(f.store.fetchNew());
+    waitBounded(f.store.fetchNew());
 
     QCOMPARE(f.store.currentText(), QStringLiteral("Unsaved"));
     QVERIFY(!f.store.state()->loading);
@@ -370,7 +371,7 @@ void TestQuotesStore::loadsTheStoredList() {
         f.platform.preferences.values.insert(quotesKey, stored);
     QSignalSpy changes(&f.store, &Notifier::stateChanged);
 
-    QCoro::waitFor(f.store.load());
+    waitBounded(f.store.load());
 
     QCOMPARE(shown(*f.store.state()->quotes), expected);
     QCOMPARE(changes.size(), expected.isEmpty() ? 0 : 1);
@@ -380,10 +381,10 @@ void TestQuotesStore::loadsTheStoredList() {
 void TestQuotesStore::aDamagedStoredListIsReplacedByTheNextFetch() {
     Fixture f;
     f.platform.preferences.values.insert(quotesKey, QStringLiteral("[{\"text\":"));
-    QCoro::waitFor(f.store.load());
+    waitBounded(f.store.load());
     f.platform.quotesService.enqueue("application/json", R"({"quoteText":"Fresh"})");
 
-    QCoro::waitFor(f.store.fetchNew());
+    waitBounded(f.store.fetchNew());
 
     QCOMPARE(f.platform.preferences.values.value(quotesKey),
              QStringLiteral(R"([{"text":"Fresh","author":""}])"));
