@@ -3,12 +3,14 @@
 # The end-to-end tests start their own virtual X server, window manager, tray host,
 # session bus and sound server, and stop them again.
 # Usage: scripts/test.sh [--sanitize]   (--sanitize: unit tests in an ASan+UBSan build)
+# VANTEL_WERROR=ON in the environment makes every warning an error, as CI does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
 
 if [ "${1:-}" = "--sanitize" ]; then
-    cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTEL_SANITIZE=ON
+    cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTEL_SANITIZE=ON \
+        -DVANTEL_WERROR="${VANTEL_WERROR:-OFF}"
     cmake --build build-sanitize -j2
     cd build-sanitize
     # Qt and fontconfig keep caches for the life of the process; leaks are checked separately.
@@ -18,7 +20,8 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 
 # A folder of its own, apart from scripts/run.sh's Release build.
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTEL_BUILD_BENCH=ON
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTEL_BUILD_BENCH=ON \
+    -DVANTEL_WERROR="${VANTEL_WERROR:-OFF}"
 cmake --build build-test -j2
 cd build-test
 ctest --output-on-failure

@@ -235,7 +235,7 @@ Item {
             border.color: button.dark ? "#48484A" : "#D1D1D6"
         }
 
-        onLineColorChanged: contentItem.requestPaint()
+        onLineColorChanged: (contentItem as Canvas).requestPaint()
 
         contentItem: Canvas {
             onPaint: {

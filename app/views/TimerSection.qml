@@ -52,8 +52,11 @@ Item {
                 objectName: "ring"
                 anchors.fill: parent
                 progress: TimerNotifier.progress
+                // Qt 6.4's linter knows no qlonglong, the type of remaining.
+                // qmllint disable
                 progressColor: section.running && TimerNotifier.remaining < 60 ? section.lastMinute
                                                                                : section.accent
+                // qmllint enable
                 trackColor: section.neutralLine
             }
 
