@@ -6,7 +6,7 @@
 #include <QCborMap>
 #include <QTest>
 
-class TestAppEntry : public QObject {
+class TestAppMain : public QObject {
     Q_OBJECT
 private slots:
     void windowOptionsInOrder_data();
@@ -14,7 +14,7 @@ private slots:
     void aFailingOptionStopsTheSequence();
 };
 
-void TestAppEntry::windowOptionsInOrder_data() {
+void TestAppMain::windowOptionsInOrder_data() {
     QTest::addColumn<QString>("startState");
     QTest::addColumn<QStringList>("leaveState");
     QTest::newRow("normal") << QString() << QStringList();
@@ -23,7 +23,7 @@ void TestAppEntry::windowOptionsInOrder_data() {
     QTest::newRow("minimised") << QStringLiteral("isMinimized") << QStringList{"restore()"};
 }
 
-void TestAppEntry::windowOptionsInOrder() {
+void TestAppMain::windowOptionsInOrder() {
     QFETCH(QString, startState);
     QFETCH(QStringList, leaveState);
     TestPlatform platform;
@@ -70,12 +70,12 @@ void TestAppEntry::windowOptionsInOrder() {
         QCOMPARE(argsOf("setFullScreen").value("isFullScreen").toBool(true), false);
 }
 
-void TestAppEntry::aFailingOptionStopsTheSequence() {
+void TestAppMain::aFailingOptionStopsTheSequence() {
     TestPlatform platform;
     platform.windowManager.setResponse("setMinimumSize", MethodResponse::error("E", "refused"));
     QVERIFY_THROWS_EXCEPTION(MethodError, waitBounded(app::applyWindowOptions(platform.scope)));
     QCOMPARE(platform.windowManager.methods().last(), QStringLiteral("setMinimumSize"));
 }
 
-QTEST_GUILESS_MAIN(TestAppEntry)
-#include "tst_app_entry.moc"
+QTEST_GUILESS_MAIN(TestAppMain)
+#include "tst_app_main.moc"

@@ -14,7 +14,7 @@ namespace {
 const QString key = u"vantel-theme"_s;
 } // namespace
 
-class TestThemeNotifier : public QObject {
+class TestThemeProvider : public QObject {
     Q_OBJECT
 private slots:
     void loadReadsTheStoredChoice_data();
@@ -26,7 +26,7 @@ private slots:
     void failingWriteLeavesTheThemeSwitched();
 };
 
-void TestThemeNotifier::loadReadsTheStoredChoice_data() {
+void TestThemeProvider::loadReadsTheStoredChoice_data() {
     QTest::addColumn<bool>("stored");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("dark");
@@ -39,7 +39,7 @@ void TestThemeNotifier::loadReadsTheStoredChoice_data() {
     QTest::newRow("long garbage") << true << QString(100000, u'x') << false;
 }
 
-void TestThemeNotifier::loadReadsTheStoredChoice() {
+void TestThemeProvider::loadReadsTheStoredChoice() {
     QFETCH(bool, stored);
     QFETCH(QString, text);
     QFETCH(bool, dark);
@@ -52,7 +52,7 @@ void TestThemeNotifier::loadReadsTheStoredChoice() {
     QVERIFY(platform.preferences.writes.isEmpty());
 }
 
-void TestThemeNotifier::failingReadFailsLoad() {
+void TestThemeProvider::failingReadFailsLoad() {
     TestPlatform platform;
     platform.preferences.failReads = true;
     ThemeNotifier& theme = platform.scope.read(themeProvider);
@@ -60,7 +60,7 @@ void TestThemeNotifier::failingReadFailsLoad() {
     QCOMPARE(theme.state(), false);
 }
 
-void TestThemeNotifier::toggleWritesTheNewChoice() {
+void TestThemeProvider::toggleWritesTheNewChoice() {
     TestPlatform platform;
     ThemeNotifier& theme = platform.scope.read(themeProvider);
     waitBounded(theme.load());
@@ -81,14 +81,14 @@ void TestThemeNotifier::toggleWritesTheNewChoice() {
     QCOMPARE(restarted.state(), true);
 }
 
-void TestThemeNotifier::quickTogglesEndInAgreement_data() {
+void TestThemeProvider::quickTogglesEndInAgreement_data() {
     QTest::addColumn<int>("toggles");
     QTest::addColumn<bool>("dark");
     QTest::newRow("two") << 2 << false;
     QTest::newRow("three") << 3 << true;
 }
 
-void TestThemeNotifier::quickTogglesEndInAgreement() {
+void TestThemeProvider::quickTogglesEndInAgreement() {
     QFETCH(int, toggles);
     QFETCH(bool, dark);
     TestPlatform platform;
@@ -104,7 +104,7 @@ void TestThemeNotifier::quickTogglesEndInAgreement() {
     QCOMPARE(platform.preferences.writes.size(), toggles);
 }
 
-void TestThemeNotifier::failingWriteLeavesTheThemeSwitched() {
+void TestThemeProvider::failingWriteLeavesTheThemeSwitched() {
     TestPlatform platform;
     platform.preferences.values.insert(key, u"light"_s);
     platform.preferences.failWrites = true;
@@ -116,5 +116,5 @@ void TestThemeNotifier::failingWriteLeavesTheThemeSwitched() {
     QCOMPARE(platform.preferences.calls.size(), 2);
 }
 
-QTEST_GUILESS_MAIN(TestThemeNotifier)
-#include "tst_theme_notifier.moc"
+QTEST_GUILESS_MAIN(TestThemeProvider)
+#include "tst_theme_provider.moc"

@@ -63,7 +63,7 @@ struct Fixture {
 
 } // namespace
 
-class TestQuotesStore : public QObject {
+class TestQuotesProvider : public QObject {
     Q_OBJECT
 private slots:
     void addsTheFetchedQuote_data();
@@ -91,7 +91,7 @@ private slots:
     void serviceAddressComesFromTheEnvironment();
 };
 
-void TestQuotesStore::addsTheFetchedQuote_data() {
+void TestQuotesProvider::addsTheFetchedQuote_data() {
     QTest::addColumn<QByteArray>("contentType");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("expected"); // "text|author"
@@ -141,7 +141,7 @@ void TestQuotesStore::addsTheFetchedQuote_data() {
         << QString::fromUtf8("CafÃ©|");
 }
 
-void TestQuotesStore::addsTheFetchedQuote() {
+void TestQuotesProvider::addsTheFetchedQuote() {
     QFETCH(QByteArray, contentType);
     QFETCH(QByteArray, body);
     QFETCH(QString, expected);
@@ -163,7 +163,7 @@ void TestQuotesStore::addsTheFetchedQuote() {
     QVERIFY(f.platform.quotesService.requests[0].startsWith(requestLine + "\r\n"));
 }
 
-void TestQuotesStore::storesTheExactText() {
+void TestQuotesProvider::storesTheExactText() {
     Fixture f;
     f.keep({QStringLiteral("Older")});
     f.platform.quotesService.enqueue("application/json; charset=utf-8",
@@ -174,7 +174,7 @@ void TestQuotesStore::storesTheExactText() {
                  R"(vantel-quotes=[{"text":"Say \"when\".","author":"Ed"},{"text":"Older","author":"A"}])"});
 }
 
-void TestQuotesStore::aReplyWithoutAUsableQuoteChangesNothing_data() {
+void TestQuotesProvider::aReplyWithoutAUsableQuoteChangesNothing_data() {
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("contentType");
     QTest::addColumn<QByteArray>("body");
@@ -201,7 +201,7 @@ void TestQuotesStore::aReplyWithoutAUsableQuoteChangesNothing_data() {
     QTest::newRow("body over 1 MiB") << 200 << json << good + QByteArray(QuotesNotifier::maxBodyBytes, ' ');
 }
 
-void TestQuotesStore::aReplyWithoutAUsableQuoteChangesNothing() {
+void TestQuotesProvider::aReplyWithoutAUsableQuoteChangesNothing() {
     QFETCH(int, status);
     QFETCH(QByteArray, contentType);
     QFETCH(QByteArray, body);
@@ -221,13 +221,13 @@ void TestQuotesStore::aReplyWithoutAUsableQuoteChangesNothing() {
     QCOMPARE(f.platform.quotesService.requests.size(), 1);
 }
 
-void TestQuotesStore::slowRepliesAreGivenUp_data() {
+void TestQuotesProvider::slowRepliesAreGivenUp_data() {
     QTest::addColumn<Delivery>("delivery");
     QTest::newRow("never answers") << Delivery::Never;
     QTest::newRow("stops halfway through the body") << Delivery::Stalled;
 }
 
-void TestQuotesStore::slowRepliesAreGivenUp() {
+void TestQuotesProvider::slowRepliesAreGivenUp() {
     QFETCH(Delivery, delivery);
     // A short limit instead of the 5 s, so the test does not wait them out.
     Fixture f(100ms);
@@ -240,7 +240,7 @@ void TestQuotesStore::slowRepliesAreGivenUp() {
     QCOMPARE(f.platform.preferences.writes, QStringList());
 }
 
-void TestQuotesStore::anUntrustedCertificateChangesNothing() {
+void TestQuotesProvider::anUntrustedCertificateChangesNothing() {
     // A good quote waits behind a certificate no one vouches for: the handshake must fail, and
     // with it the fetch, at once and without a second try.
     QVERIFY2(QSslSocket::supportsSsl(), "no TLS backend for Qt Network");
@@ -259,13 +259,13 @@ void TestQuotesStore::anUntrustedCertificateChangesNothing() {
     QCOMPARE(service.requests, QList<QByteArray>());
 }
 
-void TestQuotesStore::keepsTwentyByDroppingTheOldest_data() {
+void TestQuotesProvider::keepsTwentyByDroppingTheOldest_data() {
     QTest::addColumn<int>("kept");
     QTest::newRow("20 kept, the 21st arrives") << 20;
     QTest::newRow("23 stored, one more arrives") << 23;
 }
 
-void TestQuotesStore::keepsTwentyByDroppingTheOldest() {
+void TestQuotesProvider::keepsTwentyByDroppingTheOldest() {
     QFETCH(int, kept);
     Fixture f;
     f.keep(numbered(kept));
@@ -278,7 +278,7 @@ void TestQuotesStore::keepsTwentyByDroppingTheOldest() {
     QCOMPARE(f.stored(), expected);
 }
 
-void TestQuotesStore::overlappingFetchesKeepBothQuotes() {
+void TestQuotesProvider::overlappingFetchesKeepBothQuotes() {
     Fixture f;
     f.keep({QStringLiteral("Kept")});
     f.platform.quotesService.enqueue("application/json", R"({"quoteText":"First asked"})", Delivery::Held);
@@ -304,7 +304,7 @@ void TestQuotesStore::overlappingFetchesKeepBothQuotes() {
     QCOMPARE(f.store.index(), 0);
 }
 
-void TestQuotesStore::asksOnceWithoutCookiesOrRedirects() {
+void TestQuotesProvider::asksOnceWithoutCookiesOrRedirects() {
     Fixture f;
     const QByteArray elsewhere = f.platform.quotesService.url().toEncoded() + "/moved";
     ScriptedHttpServer::Reply redirect{
@@ -324,7 +324,7 @@ void TestQuotesStore::asksOnceWithoutCookiesOrRedirects() {
     QVERIFY2(!second.toLower().contains("\r\ncookie:"), second.constData());
 }
 
-void TestQuotesStore::aFailedWriteKeepsTheQuoteShown() {
+void TestQuotesProvider::aFailedWriteKeepsTheQuoteShown() {
     Fixture f;
     f.platform.preferences.failWrites = true;
     f.platform.quotesService.enqueue("application/json", R"({"quoteText":"Unsaved"})");
@@ -336,7 +336,7 @@ void TestQuotesStore::aFailedWriteKeepsTheQuoteShown() {
     QVERIFY(!f.platform.preferences.values.contains(quotesKey));
 }
 
-void TestQuotesStore::aStoreGoingAwayEndsItsFetch() {
+void TestQuotesProvider::aStoreGoingAwayEndsItsFetch() {
     TestPlatform platform;
     auto* store = new QuotesNotifier(platform.scope.read(preferencesProvider), platform.quotesService.url());
     platform.quotesService.enqueue("application/json", R"({"quoteText":"Unheard"})", Delivery::Held);
@@ -349,7 +349,7 @@ void TestQuotesStore::aStoreGoingAwayEndsItsFetch() {
     QVERIFY(fetch.isReady());
 }
 
-void TestQuotesStore::loadsTheStoredList_data() {
+void TestQuotesProvider::loadsTheStoredList_data() {
     QTest::addColumn<bool>("present");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QStringList>("expected");
@@ -362,7 +362,7 @@ void TestQuotesStore::loadsTheStoredList_data() {
     QTest::newRow("author of the wrong type") << true << R"([{"text":"New","author":1}])" << QStringList();
 }
 
-void TestQuotesStore::loadsTheStoredList() {
+void TestQuotesProvider::loadsTheStoredList() {
     QFETCH(bool, present);
     QFETCH(QString, stored);
     QFETCH(QStringList, expected);
@@ -378,7 +378,7 @@ void TestQuotesStore::loadsTheStoredList() {
     QCOMPARE(f.platform.preferences.writes, QStringList());
 }
 
-void TestQuotesStore::aDamagedStoredListIsReplacedByTheNextFetch() {
+void TestQuotesProvider::aDamagedStoredListIsReplacedByTheNextFetch() {
     Fixture f;
     f.platform.preferences.values.insert(quotesKey, QStringLiteral("[{\"text\":"));
     waitBounded(f.store.load());
@@ -390,7 +390,7 @@ void TestQuotesStore::aDamagedStoredListIsReplacedByTheNextFetch() {
              QStringLiteral(R"([{"text":"Fresh","author":""}])"));
 }
 
-void TestQuotesStore::currentClampsTheIndex_data() {
+void TestQuotesProvider::currentClampsTheIndex_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("expected"); // empty: no current quote
@@ -403,7 +403,7 @@ void TestQuotesStore::currentClampsTheIndex_data() {
     QTest::newRow("below zero") << 3 << -1 << "Quote 1";
 }
 
-void TestQuotesStore::currentClampsTheIndex() {
+void TestQuotesProvider::currentClampsTheIndex() {
     QFETCH(int, count);
     QFETCH(int, index);
     QFETCH(QString, expected);
@@ -417,7 +417,7 @@ void TestQuotesStore::currentClampsTheIndex() {
     QCOMPARE(current ? current->text : QString(), expected);
 }
 
-void TestQuotesStore::browsesOneStepAtATime_data() {
+void TestQuotesProvider::browsesOneStepAtATime_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("steps"); // O: goOlder, N: goNewer
     QTest::addColumn<int>("expectedIndex");
@@ -432,7 +432,7 @@ void TestQuotesStore::browsesOneStepAtATime_data() {
     QTest::newRow("older twice, newer once") << 3 << "OON" << 1 << 3;
 }
 
-void TestQuotesStore::browsesOneStepAtATime() {
+void TestQuotesProvider::browsesOneStepAtATime() {
     QFETCH(int, count);
     QFETCH(QString, steps);
     QFETCH(int, expectedIndex);
@@ -448,7 +448,7 @@ void TestQuotesStore::browsesOneStepAtATime() {
     QCOMPARE(changes.size(), expectedChanges);
 }
 
-void TestQuotesStore::serviceAddressComesFromTheEnvironment_data() {
+void TestQuotesProvider::serviceAddressComesFromTheEnvironment_data() {
     QTest::addColumn<QByteArray>("value"); // null: not set
     QTest::addColumn<QUrl>("expected");
 
@@ -457,7 +457,7 @@ void TestQuotesStore::serviceAddressComesFromTheEnvironment_data() {
     QTest::newRow("local mirror") << QByteArray("http://127.0.0.1:8080") << QUrl("http://127.0.0.1:8080");
 }
 
-void TestQuotesStore::serviceAddressComesFromTheEnvironment() {
+void TestQuotesProvider::serviceAddressComesFromTheEnvironment() {
     QFETCH(QByteArray, value);
     QFETCH(QUrl, expected);
     if (value.isNull())
@@ -469,6 +469,6 @@ void TestQuotesStore::serviceAddressComesFromTheEnvironment() {
     qunsetenv("VANTEL_QUOTES_URL");
 }
 
-QTEST_GUILESS_MAIN(TestQuotesStore)
+QTEST_GUILESS_MAIN(TestQuotesProvider)
 
-#include "tst_quotes_store.moc"
+#include "tst_quotes_provider.moc"
