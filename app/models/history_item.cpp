@@ -9,8 +9,7 @@ namespace {
 
 constexpr std::array<std::string_view, 4> Keys{"id", "text", "createdAt", "completedAt"};
 
-HistoryItemList readList(const nlohmann::ordered_json& list)
-{
+HistoryItemList readList(const nlohmann::ordered_json& list) {
     HistoryItemList items;
     items.reserve(static_cast<qsizetype>(list.size()));
     DateTime::OffsetMemo memo;
@@ -21,8 +20,7 @@ HistoryItemList readList(const nlohmann::ordered_json& list)
 
 } // namespace
 
-HistoryItemPtr HistoryItem::fromJson(const nlohmann::ordered_json& object, DateTime::OffsetMemo* memo)
-{
+HistoryItemPtr HistoryItem::fromJson(const nlohmann::ordered_json& object, DateTime::OffsetMemo* memo) {
     json_codec::requireObject(object, "history item");
     return std::make_shared<HistoryItem>(HistoryItem{
         json_codec::requireString(object, "history item", "id"),
@@ -32,8 +30,7 @@ HistoryItemPtr HistoryItem::fromJson(const nlohmann::ordered_json& object, DateT
     });
 }
 
-nlohmann::ordered_json HistoryItem::toJson() const
-{
+nlohmann::ordered_json HistoryItem::toJson() const {
     auto object = nlohmann::ordered_json::object();
     object["id"] = id.toStdString();
     object["text"] = text.toStdString();
@@ -42,17 +39,14 @@ nlohmann::ordered_json HistoryItem::toJson() const
     return object;
 }
 
-HistoryItemList HistoryItem::listFromJson(const QString& stored)
-{
+HistoryItemList HistoryItem::listFromJson(const QString& stored) {
     return readList(json_codec::parseList(QStringView(stored), Keys));
 }
 
-HistoryItemList HistoryItem::listFromUtf8(QByteArrayView stored)
-{
+HistoryItemList HistoryItem::listFromUtf8(QByteArrayView stored) {
     return readList(json_codec::parseList(stored, Keys));
 }
 
-QString HistoryItem::listToJson(const HistoryItemList& items)
-{
+QString HistoryItem::listToJson(const HistoryItemList& items) {
     return json_codec::writeList(items);
 }

@@ -12,13 +12,11 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-[[noreturn]] void failMember(const char* record, const char* key, const char* problem)
-{
+[[noreturn]] void failMember(const char* record, const char* key, const char* problem) {
     throw FormatError(std::string(record) + " \"" + key + "\" " + problem);
 }
 
-const std::string& requireStringValue(const Json& object, const char* record, const char* key)
-{
+const std::string& requireStringValue(const Json& object, const char* record, const char* key) {
     const auto it = object.find(key);
     if (it == object.end())
         failMember(record, key, "is missing");
@@ -37,7 +35,8 @@ const std::string& requireStringValue(const Json& object, const char* record, co
 // neither stack nor memory here.
 class ListReader {
 public:
-    explicit ListReader(std::span<const std::string_view> keys) : keys_(keys) {}
+    explicit ListReader(std::span<const std::string_view> keys)
+        : keys_(keys) {}
 
     Json take() { return std::move(list_); }
 
@@ -50,8 +49,7 @@ public:
     bool string(Json::string_t& v) { return value(std::as_const(v)); }
     bool binary(Json::binary_t&) { return value(nullptr); } // never produced by a text parser
 
-    bool start_object(std::size_t)
-    {
+    bool start_object(std::size_t) {
         if (depth_ == 0)
             throw FormatError("stored list: top level is not an array");
         if (depth_ == 1)
@@ -62,8 +60,7 @@ public:
         return true;
     }
 
-    bool key(Json::string_t& name)
-    {
+    bool key(Json::string_t& name) {
         if (depth_ == 2) {
             wanted_ = std::ranges::find(keys_, name) != keys_.end();
             if (wanted_)
@@ -72,15 +69,13 @@ public:
         return true;
     }
 
-    bool end_object()
-    {
+    bool end_object() {
         if (--depth_ == 1)
             list_.push_back(std::move(element_));
         return true;
     }
 
-    bool start_array(std::size_t)
-    {
+    bool start_array(std::size_t) {
         if (depth_ == 1)
             throw FormatError("stored list: element is not an object");
         if (depth_ == 2 && wanted_)
@@ -89,21 +84,17 @@ public:
         return true;
     }
 
-    bool end_array()
-    {
+    bool end_array() {
         --depth_;
         return true;
     }
 
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e)
-    {
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
         throw FormatError(std::string("stored list: ") + e.what());
     }
 
 private:
-    template <typename Value>
-    bool value(Value&& v)
-    {
+    template <typename Value> bool value(Value&& v) {
         if (depth_ == 0)
             throw FormatError("stored list: top level is not an array");
         if (depth_ == 1)
@@ -123,34 +114,30 @@ private:
 
 } // namespace
 
-Json parseList(QByteArrayView utf8, std::span<const std::string_view> keys)
-{
+Json parseList(QByteArrayView utf8, std::span<const std::string_view> keys) {
     ListReader reader(keys);
     Json::sax_parse(utf8.begin(), utf8.end(), &reader);
     return reader.take();
 }
 
-Json parseList(QStringView text, std::span<const std::string_view> keys)
-{
+Json parseList(QStringView text, std::span<const std::string_view> keys) {
     if (!text.isValidUtf16())
         throw FormatError("stored list: unpaired surrogate");
     return parseList(QByteArrayView(text.toUtf8()), keys);
 }
 
-void requireObject(const Json& object, const char* record)
-{
+void requireObject(const Json& object, const char* record) {
     if (!object.is_object())
         throw FormatError(std::string(record) + " is not an object");
 }
 
-QString requireString(const Json& object, const char* record, const char* key)
-{
+QString requireString(const Json& object, const char* record, const char* key) {
     const std::string& value = requireStringValue(object, record, key);
     return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
 }
 
-DateTime requireDateTime(const Json& object, const char* record, const char* key, DateTime::OffsetMemo* memo)
-{
+DateTime requireDateTime(const Json& object, const char* record, const char* key,
+                         DateTime::OffsetMemo* memo) {
     const std::string& value = requireStringValue(object, record, key);
     try {
         return DateTime::parse(value.data(), value.data() + value.size(), memo);
@@ -159,8 +146,7 @@ DateTime requireDateTime(const Json& object, const char* record, const char* key
     }
 }
 
-std::string isoText(const DateTime& value)
-{
+std::string isoText(const DateTime& value) {
     char buffer[DateTime::MaxIsoLength];
     return std::string(buffer, static_cast<std::size_t>(value.writeIso(buffer)));
 }

@@ -27,9 +27,7 @@ nlohmann::ordered_json parseList(QByteArrayView utf8, std::span<const std::strin
 nlohmann::ordered_json parseList(QStringView text, std::span<const std::string_view> keys);
 
 // The compact stored form of the records, null entries skipped.
-template <typename List>
-QString writeList(const List& records)
-{
+template <typename List> QString writeList(const List& records) {
     auto array = nlohmann::ordered_json::array();
     for (const auto& record : records) {
         if (record)

@@ -9,8 +9,7 @@ namespace {
 
 constexpr std::array<std::string_view, 3> Keys{"id", "text", "createdAt"};
 
-TaskList readList(const nlohmann::ordered_json& list)
-{
+TaskList readList(const nlohmann::ordered_json& list) {
     TaskList tasks;
     tasks.reserve(static_cast<qsizetype>(list.size()));
     DateTime::OffsetMemo memo;
@@ -21,8 +20,7 @@ TaskList readList(const nlohmann::ordered_json& list)
 
 } // namespace
 
-TaskPtr Task::fromJson(const nlohmann::ordered_json& object, DateTime::OffsetMemo* memo)
-{
+TaskPtr Task::fromJson(const nlohmann::ordered_json& object, DateTime::OffsetMemo* memo) {
     json_codec::requireObject(object, "task");
     return std::make_shared<Task>(Task{
         json_codec::requireString(object, "task", "id"),
@@ -31,8 +29,7 @@ TaskPtr Task::fromJson(const nlohmann::ordered_json& object, DateTime::OffsetMem
     });
 }
 
-nlohmann::ordered_json Task::toJson() const
-{
+nlohmann::ordered_json Task::toJson() const {
     auto object = nlohmann::ordered_json::object();
     object["id"] = id.toStdString();
     object["text"] = text.toStdString();
@@ -40,17 +37,14 @@ nlohmann::ordered_json Task::toJson() const
     return object;
 }
 
-TaskList Task::listFromJson(const QString& stored)
-{
+TaskList Task::listFromJson(const QString& stored) {
     return readList(json_codec::parseList(QStringView(stored), Keys));
 }
 
-TaskList Task::listFromUtf8(QByteArrayView stored)
-{
+TaskList Task::listFromUtf8(QByteArrayView stored) {
     return readList(json_codec::parseList(stored, Keys));
 }
 
-QString Task::listToJson(const TaskList& tasks)
-{
+QString Task::listToJson(const TaskList& tasks) {
     return json_codec::writeList(tasks);
 }
