@@ -31,7 +31,7 @@ HistoryItemPtr HistoryItem::fromJson(const nlohmann::ordered_json& object, DateT
 }
 
 nlohmann::ordered_json HistoryItem::toJson() const {
-    auto object = nlohmann::ordered_json::object();
+    auto object = json_codec::objectWithRoom(4);
     object["id"] = id.toStdString();
     object["text"] = text.toStdString();
     object["createdAt"] = json_codec::isoText(createdAt);

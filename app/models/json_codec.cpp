@@ -53,7 +53,7 @@ public:
         if (depth_ == 0)
             throw FormatError("stored list: top level is not an array");
         if (depth_ == 1)
-            element_ = Json::object();
+            element_ = objectWithRoom(keys_.size());
         else if (depth_ == 2 && wanted_)
             element_[key_] = Json::object(); // its members do not matter: it is no string
         ++depth_;
@@ -124,6 +124,12 @@ Json parseList(QStringView text, std::span<const std::string_view> keys) {
     if (!text.isValidUtf16())
         throw FormatError("stored list: unpaired surrogate");
     return parseList(QByteArrayView(text.toUtf8()), keys);
+}
+
+Json objectWithRoom(std::size_t members) {
+    auto object = Json::object();
+    object.get_ref<Json::object_t&>().reserve(members);
+    return object;
 }
 
 void requireObject(const Json& object, const char* record) {

@@ -26,9 +26,14 @@ nlohmann::ordered_json parseList(QByteArrayView utf8, std::span<const std::strin
 // bytes it came from would have been.
 nlohmann::ordered_json parseList(QStringView text, std::span<const std::string_view> keys);
 
+// An empty object with room for `members` members, which then need no
+// regrowing: lists are read and written thousands of records at a time.
+nlohmann::ordered_json objectWithRoom(std::size_t members);
+
 // The compact stored form of the records, null entries skipped.
 template <typename List> QString writeList(const List& records) {
     auto array = nlohmann::ordered_json::array();
+    array.get_ref<nlohmann::ordered_json::array_t&>().reserve(static_cast<std::size_t>(records.size()));
     for (const auto& record : records) {
         if (record)
             array.push_back(record->toJson());

@@ -31,7 +31,7 @@ QuoteList readList(const nlohmann::ordered_json& list) {
 } // namespace
 
 nlohmann::ordered_json Quote::toJson() const {
-    auto object = nlohmann::ordered_json::object();
+    auto object = json_codec::objectWithRoom(2);
     object["text"] = text.toStdString();
     object["author"] = author.toStdString();
     return object;

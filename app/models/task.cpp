@@ -30,7 +30,7 @@ TaskPtr Task::fromJson(const nlohmann::ordered_json& object, DateTime::OffsetMem
 }
 
 nlohmann::ordered_json Task::toJson() const {
-    auto object = nlohmann::ordered_json::object();
+    auto object = json_codec::objectWithRoom(3);
     object["id"] = id.toStdString();
     object["text"] = text.toStdString();
     object["createdAt"] = json_codec::isoText(createdAt);
