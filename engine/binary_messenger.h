@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 // One end of a connection that carries binary messages on named channels.
 // Messages and replies always travel through the event loop, never inside the sender's call.
@@ -32,8 +33,17 @@ public:
     BinaryMessenger& app();
     BinaryMessenger& host();
 
+    // Delivers every message and reply still on its way, and those they send in turn, without
+    // waiting for the event loop: a write the app has started reaches its plug-in even when the
+    // loop has already ended.
+    void deliverPending();
+
 private:
     class End;
+    // Posts `delivery` to the event loop and counts it until it has run.
+    void post(std::function<void()> delivery);
+
     std::unique_ptr<End> app_;
     std::unique_ptr<End> host_;
+    int pending_ = 0;
 };

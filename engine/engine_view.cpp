@@ -8,6 +8,8 @@ EngineView::EngineView(QQuickWindow* window)
     : window_(window) {}
 
 EngineView::~EngineView() {
+    // What the app has sent (a store's write) reaches its plug-in before either goes.
+    connection_.deliverPending();
     // The app's views go before the engine that runs them.
     qDeleteAll(window_->contentItem()->childItems());
 }

@@ -1,91 +1,207 @@
 #include "single_instance.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QRegularExpression>
-
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
+#include <QStandardPaths>
+#include <QThread>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-// The request a later start sends, and the running instance's answer.
-constexpr QByteArrayView activateRequest = "activate\n";
-constexpr QByteArrayView activateAnswer = "ok\n";
+// Connecting to a local socket succeeds or fails at once; this only bounds a stuck system.
+constexpr int connectTimeoutMs = 2000;
+// How long a later start waits for the first answer. The running Vantel holds requests until its
+// own start-up has ended, which on a busy machine can take seconds.
+constexpr int answerTimeoutMs = 30000;
+// How long a later start waits for a Vantel that holds the lock but does not listen yet.
+constexpr int listenTimeoutMs = 30000;
+constexpr int retryMs = 20;
+// A request is one short line; a longer one is not from a later start.
+constexpr qint64 maxRequestLength = 256;
 
-QString userId() {
-#ifdef Q_OS_UNIX
-    return QString::number(::getuid());
-#else
-    return qEnvironmentVariable("USERNAME", u"user"_s);
-#endif
+// The answer's lines: "out <text>", "err <text>", "exit <status>".
+constexpr QByteArrayView outLine = "out ";
+constexpr QByteArrayView errLine = "err ";
+constexpr QByteArrayView exitLine = "exit ";
+
+// Two logins of one user on two displays are two sessions, each with its own tray.
+QString displayTag() {
+    QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (display.isEmpty())
+        display = qEnvironmentVariable("DISPLAY");
+    return display.replace(QRegularExpression(u"[^A-Za-z0-9]"_s), u"_"_s);
+}
+
+// The user's own folder for the socket and the lock: the session's runtime folder, else the
+// user's cache folder. Never the shared temporary folder: anyone could put a file in their way there.
+QString sessionFolder() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir(runtime).exists())
+        return runtime;
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    QDir().mkpath(cache);
+    return cache;
+}
+
+void writeLine(FILE* stream, QByteArrayView text) {
+    std::fwrite(text.data(), 1, size_t(text.size()), stream);
+    std::fputc('\n', stream);
+    // A status bar reads each line as it comes.
+    std::fflush(stream);
 }
 } // namespace
 
-SingleInstance::SingleInstance(QString name, QObject* parent)
+SingleInstance::SingleInstance(QString name, QString lockPath, QObject* parent)
     : QObject(parent)
-    , name_(std::move(name)) {}
+    , name_(std::move(name))
+    , lock_(lockPath) {
+    // Held for the whole life of the running Vantel: only a lock of a process that no longer
+    // exists is stale.
+    lock_.setStaleLockTime(0);
+}
 
 SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::sessionName() {
-    // Two logins of one user on two displays are two sessions, each with its own tray.
-    QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
-    if (display.isEmpty())
-        display = qEnvironmentVariable("DISPLAY");
-    display.replace(QRegularExpression(u"[^A-Za-z0-9]"_s), u"_"_s);
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir(runtime).exists())
-        return QDir(runtime).filePath(u"vantel-%1.socket"_s.arg(display));
-    return u"vantel-%1-%2"_s.arg(userId(), display);
+    return QDir(sessionFolder()).filePath(u"vantel-%1.socket"_s.arg(displayTag()));
 }
 
-bool SingleInstance::forwardToRunning(int timeoutMs) {
+QString SingleInstance::sessionLockPath() {
+    return QDir(sessionFolder()).filePath(u"vantel-%1.lock"_s.arg(displayTag()));
+}
+
+std::optional<int> SingleInstance::forward(const QByteArray& request, bool start, FILE* out, FILE* err) {
+    const QDeadlineTimer deadline(listenTimeoutMs);
+    for (;;) {
+        if (start && lock_.tryLock(0))
+            return std::nullopt;
+        if (start && lock_.error() != QLockFile::LockFailedError) {
+            // A folder that takes no lock file must not keep Vantel from starting at all.
+            writeLine(err, "vantel: cannot lock this session's start; starting without the lock");
+            return std::nullopt;
+        }
+        int exitCode = 0;
+        switch (deliver(request, out, err, &exitCode)) {
+        case Delivery::Answered:
+            return exitCode;
+        case Delivery::NoAnswer:
+            writeLine(err, "Vantel is not answering");
+            return 1;
+        case Delivery::NobodyListens:
+            break;
+        }
+        if (!start && !othersHoldTheLock()) {
+            writeLine(err, "Vantel is not running");
+            return 1;
+        }
+        // The holder of the lock is starting and does not listen yet, or has just ended.
+        if (deadline.hasExpired()) {
+            writeLine(err, "Vantel is not answering");
+            return 1;
+        }
+        QThread::msleep(retryMs);
+    }
+}
+
+SingleInstance::Delivery SingleInstance::deliver(const QByteArray& request, FILE* out, FILE* err,
+                                                 int* exitCode) {
     QLocalSocket socket;
     socket.connectToServer(name_);
-    if (!socket.waitForConnected(timeoutMs))
-        return false;
-    socket.write(activateRequest.data(), activateRequest.size());
-    if (!socket.waitForBytesWritten(timeoutMs))
-        return false;
-    // A process that accepted but never answers is not a working instance.
-    while (socket.bytesAvailable() < activateAnswer.size()) {
-        if (!socket.waitForReadyRead(timeoutMs))
-            return false;
+    if (!socket.waitForConnected(connectTimeoutMs))
+        return Delivery::NobodyListens;
+    socket.write(request + '\n');
+    socket.waitForBytesWritten(connectTimeoutMs);
+    bool printed = false;
+    for (;;) {
+        while (!socket.canReadLine()) {
+            // Once it prints, a follower waits for as long as the status goes on.
+            if (socket.waitForReadyRead(printed ? -1 : answerTimeoutMs))
+                continue;
+            if (socket.error() == QLocalSocket::SocketTimeoutError)
+                return Delivery::NoAnswer;
+            // The connection ended: after a status it followed, Vantel has quit; before any
+            // answer, Vantel ended during its start-up.
+            *exitCode = 0;
+            return printed ? Delivery::Answered : Delivery::NobodyListens;
+        }
+        const QByteArray line = socket.readLine().chopped(1);
+        if (line.startsWith(outLine)) {
+            writeLine(out, QByteArrayView(line).sliced(outLine.size()));
+            printed = true;
+        } else if (line.startsWith(errLine)) {
+            writeLine(err, QByteArrayView(line).sliced(errLine.size()));
+        } else if (line.startsWith(exitLine)) {
+            *exitCode = line.sliced(exitLine.size()).toInt();
+            return Delivery::Answered;
+        }
     }
-    return socket.readAll().startsWith(activateAnswer.toByteArray());
+}
+
+bool SingleInstance::othersHoldTheLock() {
+    if (!lock_.tryLock(0))
+        return lock_.error() == QLockFile::LockFailedError;
+    lock_.unlock();
+    return false;
 }
 
 bool SingleInstance::listen() {
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     connect(server_, &QLocalServer::newConnection, this, &SingleInstance::onNewConnection);
-    if (server_->listen(name_))
-        return true;
-    // Nobody answered on this name (forwardToRunning came first), so what is left is the
-    // socket file of an instance that crashed: take its place.
-    if (server_->serverError() == QAbstractSocket::AddressInUseError) {
-        QLocalServer::removeServer(name_);
-        return server_->listen(name_);
-    }
-    return false;
+    // Only the holder of the lock listens, so a socket already there is a crashed instance's.
+    QLocalServer::removeServer(name_);
+    return server_->listen(name_);
 }
 
 void SingleInstance::onNewConnection() {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine())
+            if (!socket->canReadLine()) {
+                if (socket->bytesAvailable() > maxRequestLength)
+                    socket->abort();
                 return;
-            const QByteArray line = socket->readLine();
-            if (line == activateRequest.toByteArray()) {
-                socket->write(activateAnswer.data(), activateAnswer.size());
-                emit activated();
             }
-            socket->disconnectFromServer();
+            disconnect(socket, nullptr, this, nullptr);
+            disconnect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            emit requestReceived(new InstanceRequest(socket, socket->readLine().trimmed(), this));
         });
     }
+}
+
+InstanceRequest::InstanceRequest(QLocalSocket* socket, QByteArray line, QObject* parent)
+    : QObject(parent)
+    , socket_(socket)
+    , line_(std::move(line)) {
+    socket_->setParent(this);
+    const auto close = [this] {
+        emit closed();
+        deleteLater();
+    };
+    connect(socket_, &QLocalSocket::disconnected, this, close);
+    // A later start that sent its line and went at once.
+    if (socket_->state() == QLocalSocket::UnconnectedState)
+        QMetaObject::invokeMethod(this, close, Qt::QueuedConnection);
+}
+
+void InstanceRequest::print(const QString& text) {
+    send(outLine, text.toUtf8());
+}
+
+void InstanceRequest::finish(int exitCode, const QString& error) {
+    if (!error.isEmpty())
+        send(errLine, error.toUtf8());
+    send(exitLine, QByteArray::number(exitCode));
+    socket_->disconnectFromServer();
+}
+
+void InstanceRequest::send(QByteArrayView kind, const QByteArray& text) {
+    if (socket_->state() != QLocalSocket::ConnectedState)
+        return;
+    QByteArray line = kind.toByteArray() + text;
+    line.replace('\n', ' ');
+    socket_->write(line + '\n');
 }

@@ -10,6 +10,7 @@ build_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-declarative-dev qt6-declarative-private-dev qt6-declarative-dev-tools qcoro-qt6-dev
     nlohmann-json3-dev libpulse-dev libxcb1-dev
+    dpkg-dev file
 )
 run_packages=(
     qt6-qpa-plugins
@@ -22,10 +23,11 @@ test_packages=(
     qml6-module-qttest libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev
     # The type descriptions of QtQml and its models, which Qt's QML linter reads (all_qmllint).
     qml6-module-qtqml qml6-module-qtqml-models
-    xvfb openbox trayer xdotool x11-utils imagemagick wmctrl
+    xvfb xserver-xephyr openbox trayer xdotool x11-utils x11-xserver-utils imagemagick wmctrl
     dbus dbus-x11 python3 python3-dbus at-spi2-core python3-pyatspi
-    libfaketime pulseaudio pulseaudio-utils
+    libfaketime pulseaudio pulseaudio-utils sway xwayland
     desktop-file-utils appstream e2fsprogs
+    lintian
 )
 
 # libFuzzer and the sanitizer runtimes are only recommended by clang, and recommendations are not installed.

@@ -15,7 +15,7 @@ if [ "${1:-}" = "--sanitize" ]; then
     cd build-sanitize
     # Qt and fontconfig keep caches for the life of the process; leaks are checked separately.
     ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-        ctest --output-on-failure -L unit
+        ctest --output-on-failure -L 'unit|sanitize'
     exit 0
 fi
 

@@ -2,10 +2,12 @@
 
 #include "accessible_quick_item.h"
 #include "app_context.h"
+#include "panel_placement.h"
 #include "provider_scope.h"
 #include "vantel_root.h"
 #include "window_manager.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -15,9 +17,17 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QSizeF panelSize{360.0, 750.0};
+const QSizeF panelSize{panelWidth, panelHeight};
 
 void logError(const char* what) { qWarning().noquote() << "[VantelApp] start error:" << what; }
+
+// A program whose start failed has no tray item and cannot be reached, yet a later start would
+// hand over to it: it ends instead, with a failure status, and the next start begins afresh.
+void endAfterFailedStart() {
+    // Queued, so that it also ends an event loop that has not started yet.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+}
 } // namespace
 
 namespace app {
@@ -66,6 +76,7 @@ void buildPage(VantelRoot& root, ProviderScope& scope, QQmlEngine& engine, QQuic
 
 VantelRoot* mount(ProviderScope& scope, QmlEngineSource qmlEngine, QQuickItem& contentItem) {
     auto* root = new VantelRoot(scope, &scope);
+    QObject::connect(root, &VantelRoot::startFailed, root, &endAfterFailedStart);
     // Built when the panel first opens: the tray item docks without waiting for Qt Quick to load
     // the views, and a panel that is never opened costs no memory.
     root->setPageBuilder([root, &scope, qmlEngine = std::move(qmlEngine), &contentItem] {
@@ -89,6 +100,7 @@ QCoro::Task<> runEntry(ProviderScope& scope, QmlEngineSource qmlEngine, QQuickIt
     } catch (const std::exception& error) {
         // Nothing in the entry is guarded: the app is not mounted.
         logError(error.what());
+        endAfterFailedStart();
     }
 }
 } // namespace

@@ -2,8 +2,10 @@
 
 #include "audio_service.h"
 #include "notification_service.h"
+#include "panel_placement.h"
 #include "provider_scope.h"
 #include "quotes_provider.h"
+#include "screen_retriever.h"
 #include "tasks_provider.h"
 #include "theme_provider.h"
 #include "timer_provider.h"
@@ -14,6 +16,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
 
@@ -24,7 +27,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr double panelHalfWidth = 180;
 const QPointF fallbackPosition{800, 30};
 
 double devicePixelRatio() {
@@ -36,6 +38,12 @@ QString alarmMessage(TimerMode mode) {
     return mode == TimerMode::focus ? u"Focus time's up! 🍅"_s : u"Break over!"_s;
 }
 
+// A query that fails at every opening is told once.
+void logOnce(bool& logged, const char* prefix, const char* what) {
+    if (!std::exchange(logged, true))
+        qWarning().noquote() << QString::fromUtf8(prefix) + QString::fromUtf8(what);
+}
+
 void logInitError(const char* what, const char* trace) {
     qDebug().noquote() << u"[VantelRoot] _init error: %1\n%2"_s.arg(QString::fromUtf8(what),
                                                                                   QString::fromUtf8(trace));
@@ -45,24 +53,14 @@ void logInitError(const char* what, const char* trace) {
 VantelRoot::VantelRoot(ProviderScope& scope, QObject* parent)
     : QObject(parent)
     , scope_(&scope)
-    , instanceChannel_(scope.messenger(), u"com.vantel/instance"_s) {
+    , commands_(*this, scope) {
     connect(&scope.read(windowManagerProvider), &WindowManager::blurred, this, &VantelRoot::onWindowBlur);
     const TimerNotifier& timer = scope.read(timerProvider);
     alarmShown_ = timer.alarmVisible();
     connect(&timer, &Notifier::stateChanged, this, &VantelRoot::onTimerChanged);
-    instanceChannel_.setMethodCallHandler([this](const MethodCall& call, const MethodChannel::Respond& respond) {
-        if (call.method != u"activate"_s) {
-            respond(MethodResponse::notImplemented());
-            return;
-        }
-        // Answered at once: the starting program only waits to know that the request arrived.
-        _togglePanel();
-        respond(MethodResponse::success());
-    });
 }
 
 VantelRoot::~VantelRoot() {
-    instanceChannel_.setMethodCallHandler({});
     disconnect(&scope_->read(windowManagerProvider), nullptr, this, nullptr);
     scope_->read(trayService).dispose();
 }
@@ -76,11 +74,14 @@ void VantelRoot::scheduleInit() {
 QCoro::Task<> VantelRoot::runInit() {
     try {
         co_await _init();
+        commands_.ready();
+        co_return;
     } catch (const std::exception& error) {
         logInitError(error.what(), "  at VantelRoot::_init");
     } catch (...) {
         logInitError("unknown error", "  at VantelRoot::_init");
     }
+    emit startFailed();
 }
 
 QCoro::Task<> VantelRoot::_init() {
@@ -126,6 +127,8 @@ QCoro::Task<> VantelRoot::_togglePanel() {
 }
 
 QCoro::Task<> VantelRoot::_showPanel() {
+    opening_ = true;
+    const auto opened = qScopeGuard([this] { opening_ = false; });
     TimerNotifier& timer = scope_->read(timerProvider);
     if (timer.state()->alarmVisible) {
         timer.dismissAlarm();
@@ -143,19 +146,49 @@ QCoro::Task<> VantelRoot::_showPanel() {
 }
 
 QCoro::Task<> VantelRoot::_positionBelowTray() {
+    const double dpr = devicePixelRatio();
+    std::optional<QRectF> icon;
+    try {
+        icon = co_await scope_->read(trayManagerProvider).getBounds(dpr);
+    } catch (const std::exception& error) {
+        logOnce(boundsFailureLogged_, "[VantelRoot] tray bounds unknown: ", error.what());
+    }
+    // Asked at every opening: the bar may have moved or a screen been plugged in since the last.
+    QList<ScreenArea> displays;
+    try {
+        displays = co_await scope_->read(screenRetrieverProvider).getAllDisplays();
+    } catch (const std::exception& error) {
+        logOnce(screensFailureLogged_, "[VantelRoot] screens unknown: ", error.what());
+    }
+    const auto placeNear = [&displays](const std::optional<QRectF>& near) {
+        if (!displays.isEmpty())
+            return placePanel(near, displays);
+        // Nothing known of the screens: centred 4 pixels below the icon, or at a fixed place.
+        return near ? PanelPlacement{{near->center().x() - panelWidth / 2, near->bottom() + 4}, panelHeight}
+                    : PanelPlacement{fallbackPosition, panelHeight};
+    };
+    if (icon) {
+        try {
+            co_await _placeWindow(placeNear(icon));
+            co_return;
+        } catch (const std::exception&) {
+            // Fall back to the place without the icon below.
+        }
+    }
+    co_await _placeWindow(placeNear(std::nullopt));
+}
+
+QCoro::Task<> VantelRoot::_placeWindow(PanelPlacement placement) {
     const WindowManager& window = scope_->read(windowManagerProvider);
     const double dpr = devicePixelRatio();
-    try {
-        const std::optional<QRectF> icon = co_await scope_->read(trayManagerProvider).getBounds(dpr);
-        if (icon) {
-            // Centred under the icon's middle, its top 4 pixels below the icon; not kept on screen.
-            co_await window.setPosition({icon->left() + icon->width() / 2 - panelHalfWidth, icon->bottom() + 4}, dpr);
-            co_return;
-        }
-    } catch (const std::exception&) {
-        // Fall back to the fixed place below.
+    if (placement.height != windowHeight_) {
+        const QSizeF size{panelWidth, placement.height};
+        co_await window.setMinimumSize(size, dpr);
+        co_await window.setMaximumSize(size, dpr);
+        co_await window.setSize(size, dpr);
+        windowHeight_ = placement.height;
     }
-    co_await window.setPosition(fallbackPosition, dpr);
+    co_await window.setPosition(placement.position, dpr);
 }
 
 QCoro::Task<> VantelRoot::_hidePanel() {
@@ -166,8 +199,15 @@ QCoro::Task<> VantelRoot::_hidePanel() {
 void VantelRoot::onTimerChanged() {
     const TimerNotifier& timer = scope_->read(timerProvider);
     const bool wasShown = std::exchange(alarmShown_, timer.alarmVisible());
-    if (alarmShown_ && !wasShown && !panelVisible_)
-        scope_->read(notificationService).notify(alarmMessage(timer.mode()));
+    if (alarmShown_ == wasShown)
+        return;
+    NotificationService& notifications = scope_->read(notificationService);
+    if (alarmShown_ && !panelVisible_ && !opening_) {
+        announced_ = true;
+        notifications.notify(alarmMessage(timer.mode()));
+    } else if (!alarmShown_ && std::exchange(announced_, false)) {
+        notifications.withdraw();
+    }
 }
 
 void VantelRoot::hidePanel() { _hidePanel(); }

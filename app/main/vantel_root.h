@@ -1,6 +1,8 @@
 #pragma once
 
+#include "instance_commands.h"
 #include "method_channel.h"
+#include "panel_placement.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -11,8 +13,8 @@
 class ProviderScope;
 
 // The panel's owner: loads the stores and installs the tray at start, then shows the window
-// below the tray icon and hides it again. The only place that shows the window. A second
-// start of the program reaches it on the host's "com.vantel/instance" channel and toggles the panel.
+// below the tray icon and hides it again. The only place that shows the window. Later starts
+// of the program reach it through its instance commands.
 class VantelRoot : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -38,17 +40,30 @@ public:
     QCoro::Task<> _togglePanel();
     QCoro::Task<> _showPanel();
     QCoro::Task<> _positionBelowTray();
+    // Moves the window, and first resizes it where the placement is of another height.
+    QCoro::Task<> _placeWindow(PanelPlacement placement);
     QCoro::Task<> _hidePanel();
     void onWindowBlur();
 
+signals:
+    // Start-up ended with an error: the tray item may never appear.
+    void startFailed();
+
 private:
     QCoro::Task<> runInit();
-    // A countdown that ends while the panel is hidden is announced by the desktop too.
+    // A countdown that ends while the panel is hidden is announced by the desktop too, until the
+    // alarm is dismissed, reset or seen.
     void onTimerChanged();
 
     ProviderScope* scope_;
     std::function<void()> buildPage_;
     bool panelVisible_ = false;
+    bool opening_ = false;
     bool alarmShown_ = false;
-    MethodChannel instanceChannel_;
+    bool announced_ = false;
+    // As the window options left it.
+    double windowHeight_ = panelHeight;
+    bool boundsFailureLogged_ = false;
+    bool screensFailureLogged_ = false;
+    InstanceCommands commands_;
 };

@@ -4,9 +4,20 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Longer ones are no quotation: stored, they would go into the settings file at every write.
+constexpr qsizetype maxTextLength = 1000;
+constexpr qsizetype maxAuthorLength = 200;
+
+// In characters, not code units: a pair of surrogates is one.
+qsizetype characters(const QString& text) {
+    return text.size() - std::count_if(text.cbegin(), text.cend(), [](QChar c) { return c.isLowSurrogate(); });
+}
 
 struct MediaType {
     QByteArray essence; // "type/subtype", lower case
@@ -77,7 +88,8 @@ std::optional<Quote> quoteFromReply(const QByteArray& contentType, const QByteAr
         return std::nullopt;
     const std::optional<QString> quoteText = stringMember(document, "quoteText");
     const std::optional<QString> author = stringMember(document, "quoteAuthor");
-    if (!quoteText || !author || quoteText->isEmpty())
+    if (!quoteText || !author || quoteText->isEmpty() || characters(*quoteText) > maxTextLength ||
+        characters(*author) > maxAuthorLength)
         return std::nullopt;
     return Quote{*quoteText, *author};
 }

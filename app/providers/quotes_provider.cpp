@@ -62,7 +62,7 @@ QuotesState QuotesState::copyWith(std::optional<QuoteListPtr> quotes, std::optio
 }
 
 QuotesNotifier::QuotesNotifier(Preferences& preferences, QUrl service, std::chrono::milliseconds timeLimit)
-    : preferences_(&preferences)
+    : stored_(preferences, quotesKey)
     , service_(std::move(service))
     , timeLimit_(timeLimit) {}
 
@@ -90,8 +90,8 @@ void QuotesNotifier::setState(QuotesState next) {
 }
 
 QCoro::Task<> QuotesNotifier::load() {
-    const std::optional<QString> stored = co_await preferences_->getString(quotesKey);
-    if (!stored || stored->isEmpty())
+    const std::optional<QString> stored = co_await stored_.read();
+    if (!stored)
         co_return;
     QuoteList quotes;
     try {
@@ -159,7 +159,7 @@ QCoro::Task<> QuotesNotifier::_prepend(QuotePtr quote) {
         quotes.removeLast();
     const QString stored = Quote::listToJson(quotes);
     setState(state_->copyWith(std::make_shared<const QuoteList>(std::move(quotes))));
-    co_await preferences_->setString(quotesKey, stored);
+    co_await stored_.write(stored);
 }
 
 void QuotesNotifier::goNewer() {

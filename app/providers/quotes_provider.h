@@ -3,6 +3,7 @@
 #include "notifier.h"
 #include "provider_scope.h"
 #include "quote.h"
+#include "stored_text.h"
 
 #include <QCoro/QCoroTask>
 #include <QUrl>
@@ -77,7 +78,7 @@ private:
     QCoro::Task<std::optional<Quote>> requestQuote();
     void setState(QuotesState next);
 
-    Preferences* preferences_;
+    StoredText stored_;
     QUrl service_;
     std::chrono::milliseconds timeLimit_;
     QNetworkAccessManager* network_ = nullptr; // made at the first fetch

@@ -42,48 +42,6 @@ const Provider<HistoryNotifier> historyProvider{[](ProviderScope& scope) {
     return new HistoryNotifier(scope.read(preferencesProvider), [&scope] { return scope.nowMicros(); });
 }};
 
-// --- StoredList ---------------------------------------------------------------------------
-
-StoredList::StoredList(Preferences& preferences, QString key)
-    : preferences_(&preferences)
-    , key_(std::move(key)) {}
-
-QCoro::Task<std::optional<QString>> StoredList::read() const {
-    const QString key = key_;
-    std::optional<QString> stored = co_await preferences_->getString(key);
-    if (stored && stored->isEmpty())
-        stored.reset();
-    co_return stored;
-}
-
-QCoro::Task<> StoredList::write(QString text) {
-    const Preferences& preferences = *preferences_;
-    const QString key = key_;
-    if (!unreadable_) {
-        co_await preferences.setString(key, text);
-        co_return;
-    }
-
-    // Both writes are issued now, the copy first, so a quicker later write cannot overtake
-    // the copy and this one still carries the list of this moment.
-    const QString kept = *std::exchange(unreadable_, std::nullopt);
-    const QString copyKey = key + u".unreadable"_s;
-    QCoro::Task<> copy = preferences.setString(copyKey, kept);
-    QCoro::Task<> list = preferences.setString(key, text);
-    std::exception_ptr copyError;
-    try {
-        co_await copy;
-    } catch (...) {
-        // Still only in memory: the next change tries the copy again.
-        if (!unreadable_)
-            unreadable_ = kept;
-        copyError = std::current_exception();
-    }
-    co_await list;
-    if (copyError)
-        std::rethrow_exception(copyError);
-}
-
 // --- TaskListModel ------------------------------------------------------------------------
 
 void TaskListModel::show(const TaskList& tasks) {

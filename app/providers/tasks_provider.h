@@ -4,6 +4,7 @@
 #include "notifier.h"
 #include "provider_scope.h"
 #include "record_list_model.h"
+#include "stored_text.h"
 #include "task.h"
 
 #include <QCoro/QCoroTask>
@@ -17,27 +18,6 @@ class Preferences;
 
 using TaskListPtr = std::shared_ptr<const TaskList>;
 using HistoryListPtr = std::shared_ptr<const HistoryItemList>;
-
-// One list's stored text under its preference key. A text that `load` could not read is
-// copied once under "<key>.unreadable" before the first write replaces it, so a damaged
-// list is never lost for good; the app never reads that copy back.
-class StoredList {
-public:
-    StoredList(Preferences& preferences, QString key);
-
-    // The stored text; nothing when the key is absent or holds the empty text. Throws
-    // MethodError when the store cannot be read or the value is not a text.
-    QCoro::Task<std::optional<QString>> read() const;
-    void keepUnreadable(QString text) { unreadable_ = std::move(text); }
-    // Issues the writes at once, in order (the copy of an unreadable text first), and
-    // completes when they are done; throws MethodError when one failed.
-    QCoro::Task<> write(QString text);
-
-private:
-    Preferences* preferences_;
-    QString key_;
-    std::optional<QString> unreadable_;
-};
 
 // A task as QML hands it from a task row to the history store: the record itself, so its
 // id and creation time cross over unchanged.
@@ -118,7 +98,7 @@ public:
 private:
     void setState(TaskListPtr next);
 
-    StoredList stored_;
+    StoredText stored_;
     std::function<qint64()> clock_;
     TaskListPtr state_;
     TaskListModel model_;
@@ -150,7 +130,7 @@ public:
 private:
     void setState(HistoryListPtr next);
 
-    StoredList stored_;
+    StoredText stored_;
     std::function<qint64()> clock_;
     HistoryListPtr state_;
     HistoryListModel model_;

@@ -12,10 +12,10 @@ const Provider<ThemeNotifier> themeProvider{
     [](ProviderScope& scope) { return new ThemeNotifier(scope.read(preferencesProvider)); }};
 
 ThemeNotifier::ThemeNotifier(Preferences& preferences)
-    : preferences_(&preferences) {}
+    : stored_(preferences, themeKey) {}
 
 QCoro::Task<> ThemeNotifier::load() {
-    const std::optional<QString> stored = co_await preferences_->getString(themeKey);
+    const std::optional<QString> stored = co_await stored_.read();
     replaceState(dark_, stored == u"dark"_s);
 }
 
@@ -24,7 +24,7 @@ QCoro::Task<> ThemeNotifier::toggle() {
     try {
         // The value at the moment of writing, so quick toggles all end in the last choice.
         const QString choice = dark_ ? u"dark"_s : u"light"_s;
-        co_await preferences_->setString(themeKey, choice);
+        co_await stored_.write(choice);
     } catch (const MethodError&) {
         // The look stays switched; the stored choice keeps its old value.
     }

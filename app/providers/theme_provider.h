@@ -2,6 +2,7 @@
 
 #include "notifier.h"
 #include "provider_scope.h"
+#include "stored_text.h"
 
 #include <QCoro/QCoroTask>
 #include <QtQml/qqmlregistration.h>
@@ -24,7 +25,7 @@ public:
     Q_INVOKABLE void toggleTheme();
 
 private:
-    Preferences* preferences_;
+    StoredText stored_;
     bool dark_ = false;
 };
 

@@ -14,3 +14,8 @@ QCoro::Task<> NotificationService::notify(QString summary) const {
     // The bell and the banner carry the alarm; a notification that cannot be shown changes nothing.
     co_await channel_.invokeMethod(method, arguments);
 }
+
+QCoro::Task<> NotificationService::withdraw() const {
+    const QString method = u"withdraw"_s;
+    co_await channel_.invokeMethod(method);
+}

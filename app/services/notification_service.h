@@ -16,6 +16,8 @@ public:
     // Asks for one notification with this summary; completes when the host has taken it.
     // A host without the channel, or any failure, is dropped silently.
     QCoro::Task<> notify(QString summary) const;
+    // Takes the last notification back, once the user has seen what it announced.
+    QCoro::Task<> withdraw() const;
 
 private:
     MethodChannel channel_;

@@ -16,7 +16,7 @@ QCoro::Task<std::optional<QString>> Preferences::getString(QString key) const {
     if (value.isNull() || value.isUndefined())
         co_return std::nullopt;
     if (!value.isString())
-        throw MethodError(u"not-a-string"_s, u"The value under %1 is not a text"_s.arg(key));
+        throw MethodError(notText, u"The value under %1 is not a text"_s.arg(key));
     co_return value.toString();
 }
 

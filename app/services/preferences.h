@@ -13,6 +13,10 @@ class Preferences : public QObject {
 public:
     explicit Preferences(BinaryMessenger& messenger);
 
+    // The error code of a value that is not a text; its details carry the value's text form
+    // where the store can give one.
+    static inline const QString notText = QStringLiteral("not-a-string");
+
     // The text under `key`, or nothing. Throws MethodError when the store cannot be read
     // or the value is not a text.
     QCoro::Task<std::optional<QString>> getString(QString key) const;

@@ -1,10 +1,11 @@
 #include "tray_service.h"
 
+#include "private_folder.h"
 #include "tray_icon_generator.h"
 
 #include <QDebug>
 #include <QDir>
-#include <QFile>
+#include <QSaveFile>
 
 #include <stdexcept>
 
@@ -18,9 +19,9 @@ void logIconFailure(const QString& error) {
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
-        !file.flush())
+    // Written beside and renamed over: the tray never reads half a picture.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw std::runtime_error(u"cannot write %1: %2"_s.arg(path, file.errorString()).toStdString());
 }
 } // namespace
@@ -64,7 +65,7 @@ QCoro::Task<> TrayService::_trySetIcon() {
     try {
         const QByteArray png = co_await generateTrayIconPng();
         // Written anew at every start, so the file always matches this build's drawing.
-        const QString path = QDir::tempPath() + u"/vantel_tray_icon.png"_s;
+        const QString path = QDir(privateFolder()).filePath(u"vantel_tray_icon.png"_s);
         writeFile(path, png);
         co_await tray_->setIcon(path);
     } catch (const std::exception& error) {

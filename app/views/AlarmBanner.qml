@@ -86,7 +86,8 @@ Rectangle {
             topPadding: 4
             bottomPadding: 4
             hoverEnabled: true
-            focusPolicy: Qt.NoFocus
+            // Reached by Tab; a click leaves the focus where it was.
+            focusPolicy: Qt.TabFocus
             onClicked: TimerNotifier.dismissAlarm()
 
             Accessible.role: Accessible.Button

@@ -12,6 +12,7 @@ Item {
 
     readonly property bool dark: ThemeNotifier.dark
     readonly property color mutedColor: dark ? "#636366" : "#9CA3AF"
+    readonly property bool infoShowing: popover.visible
 
     implicitHeight: 48
 
@@ -108,7 +109,15 @@ Item {
             symbolSize: 14
             symbolColor: header.mutedColor
             tooltip: header.dark ? "Light mode" : "Dark mode"
+            keyText: themeKey.nativeText
             onClicked: ThemeNotifier.toggleTheme()
+
+            PanelShortcut {
+                id: themeKey
+
+                sequence: "Ctrl+D"
+                onActivated: ThemeNotifier.toggleTheme()
+            }
         }
 
         Item { Layout.preferredWidth: 2 }
@@ -132,6 +141,8 @@ Item {
             symbolSize: 13
             symbolColor: header.mutedColor
             tooltip: "Hide"
+            // The panel's Escape, which hides it once nothing else is open to close.
+            keyText: "Esc"
             onClicked: header.hide()
         }
     }
@@ -147,7 +158,8 @@ Item {
     }
 
     // A one-symbol button with an ink response: a highlight while hovered and a splash from the
-    // press point, both inside the button's rounded square.
+    // press point, both inside the button's rounded square. The tooltip names its key, if any;
+    // the accessible name is the tooltip's text alone.
     component IconBtn: AbstractButton {
         id: button
 
@@ -155,6 +167,7 @@ Item {
         required property int symbolSize
         required property color symbolColor
         required property string tooltip
+        property string keyText
         // A click puts the tooltip away until the pointer leaves, so that it never covers what
         // the click opened.
         property bool tipDismissed: false
@@ -167,7 +180,7 @@ Item {
         // button keeps the UI font's line, so the three stay small and in line.
         implicitHeight: lineMetrics.height + topPadding + bottomPadding
 
-        ToolTip.text: tooltip
+        ToolTip.text: keyText ? `${tooltip} (${keyText})` : tooltip
         ToolTip.visible: hovered && !tipDismissed
         // Qt 6.4's type description of styleHints lists no properties.
         ToolTip.delay: Qt.styleHints.mousePressAndHoldInterval // qmllint disable

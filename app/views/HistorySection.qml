@@ -45,6 +45,14 @@ Rectangle {
             Accessible.checkable: true
             Accessible.checked: section.expanded
             Accessible.onPressAction: section.expanded = !section.expanded
+            // In the Tab order like the buttons, which it is to the keyboard too.
+            activeFocusOnTab: true
+            Keys.onSpacePressed: section.expanded = !section.expanded
+            Keys.onReturnPressed: section.expanded = !section.expanded
+            Keys.onEnterPressed: section.expanded = !section.expanded
+
+            // A click toggles without taking the focus, so only the keyboard brings it here.
+            FocusFrame { anchors.margins: 2; visible: header.activeFocus }
 
             MouseArea {
                 anchors.fill: parent
@@ -105,6 +113,8 @@ Rectangle {
                     }
                     // No confirmation; the section stays open or closed as it was.
                     onClicked: HistoryNotifier.clearHistory()
+
+                    FocusFrame { visible: clearAll.visualFocus }
                 }
 
                 // Points right when closed and turns a quarter clockwise to point down.
@@ -261,13 +271,17 @@ Rectangle {
                 implicitWidth: 18
                 implicitHeight: 18
                 Accessible.name: text
+                Accessible.description: row.text
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
 
                 // Only the cross fades: a fully transparent button would be hidden from
-                // assistive technology, which has no hover to reveal it.
+                // assistive technology, which has no hover to reveal it. The keyboard's focus
+                // reveals it as the pointer does.
                 contentItem: Item {
                     objectName: "historyDeleteCross"
-                    opacity: rowHover.hovered ? 1 : 0
+                    opacity: rowHover.hovered || cross.visualFocus ? 1 : 0
 
                     Behavior on opacity {
                         NumberAnimation { duration: 150 }
@@ -277,6 +291,8 @@ Rectangle {
                     Rectangle { anchors.centerIn: parent; width: 10; height: 1.5; radius: 0.75; rotation: -45; antialiasing: true; color: "#E53E3E" }
                 }
                 onClicked: row.deleteClicked()
+
+                FocusFrame { visible: cross.visualFocus }
             }
         }
     }

@@ -208,7 +208,8 @@ Item {
 
         implicitWidth: 30
         implicitHeight: 30
-        focusPolicy: Qt.NoFocus
+        // Reached by Tab; a click leaves the focus where it was.
+        focusPolicy: Qt.TabFocus
         hoverEnabled: true
         opacity: enabled ? 1 : 0.35
 
@@ -234,6 +235,8 @@ Item {
             border.width: 1
             border.color: button.dark ? "#48484A" : "#D1D1D6"
         }
+
+        FocusFrame { radius: width / 2 + 3; visible: button.visualFocus }
 
         onLineColorChanged: (contentItem as Canvas).requestPaint()
 

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Vantel
 
 // The open to-do list: heading with the add control, the entry row, and the task rows, which
-// are completed, deleted and reordered (by their drag handle) in place.
+// are completed, deleted and reordered in place: dragged by their handle, the list scrolling
+// while a row is held near its edge, or moved one place from the keyboard or a screen reader.
 Rectangle {
     id: section
 
@@ -18,68 +19,175 @@ Rectangle {
     // Whether the entry row is open; not stored, so every start begins closed.
     property bool adding: false
 
+    // A closed row gives the focus up: its hidden field would keep taking every key typed.
+    onAddingChanged: {
+        if (!adding)
+            field.focus = false
+    }
+
     function toggleEntry() {
-        adding = !adding
-        // The field keeps its text: reopening shows what was left in it.
         if (adding)
-            field.forceActiveFocus()
+            adding = false
+        else
+            openEntry()
+    }
+
+    // The field keeps its text: reopening shows what was left in it.
+    function openEntry() {
+        adding = true
+        field.forceActiveFocus()
     }
 
     // Return, Enter and "Add": the store trims and drops blank text; the row closes either way.
     function submit() {
         TasksNotifier.addTask(field.text)
         field.clear()
-        adding = false
+        closeEntry()
     }
 
     function cancel() {
         field.clear()
+        closeEntry()
+    }
+
+    // The focus the closing row held goes back to the add control, ready for the next task.
+    function closeEntry() {
+        if (field.activeFocus || addTaskButton.activeFocus)
+            addButton.forceActiveFocus(Qt.TabFocusReason)
         adding = false
     }
 
-    // The row being dragged, the gap it would drop into now, and how far the rows between
-    // its old place and that gap step aside to show the gap.
+    // The row being dragged, where the pointer holds it (from the row's top), and the pointer
+    // in the list's own coordinates. The gap follows the pointer through the list's content, so
+    // it moves on while the list scrolls under a pointer that stands still.
     property int dragIndex: -1
-    property int dragGap: -1
-    property real dragExtent: 0
+    property real grabY: 0
+    property real dragHeight: 0
+    property real pointerY: 0
+    readonly property real pointerContentY: pointerY + taskList.contentY
+    readonly property int dragGap: dragIndex < 0 ? -1 : gapAt(pointerContentY)
+    // The dragged row's top in the content: under the pointer, but inside the list's window so
+    // it stays in sight.
+    readonly property real dragTop: Math.max(taskList.contentY,
+                                             Math.min(pointerContentY - grabY,
+                                                      taskList.contentY + taskList.height - dragHeight))
 
-    // The gap (0 before the first row … count after the last) under a dragged row whose
-    // middle is at `middleY` in the list's content.
-    function gapAt(middleY) {
-        if (middleY < 0)
-            return 0
-        const under = taskList.indexAt(0, middleY)
-        const row = under < 0 ? null : taskList.itemAtIndex(under)
-        if (row)
-            return middleY < row.y + row.height / 2 ? under : under + 1
-        return middleY < taskList.contentY ? 0 : taskList.count
+    // The gap (0 before the first row … count after the last) at `contentY` in the list's
+    // content: the number of rows whose middle lies above it, so the spacing between two rows
+    // is the gap between them.
+    function gapAt(contentY) {
+        for (let i = 0; i < taskRows.count; ++i) {
+            const row = taskRows.itemAt(i)
+            if (contentY < row.y + row.height / 2)
+                return i
+        }
+        return taskRows.count
     }
 
-    function dragTo(index, middleY, extent) {
-        dragIndex = index
-        dragGap = gapAt(middleY)
-        dragExtent = extent
-    }
-
-    // How far row `index` steps aside for the dragged row.
-    function shiftFor(index) {
-        if (dragIndex < 0 || index === dragIndex)
+    // Where row `index` draws itself from its place.
+    function offsetFor(index, rowY) {
+        if (dragIndex < 0)
             return 0
+        if (index === dragIndex)
+            return dragTop - rowY
+        const extent = dragHeight + rowColumn.spacing
         if (index > dragIndex && index < dragGap)
-            return -dragExtent
+            return -extent
         if (index >= dragGap && index < dragIndex)
-            return dragExtent
+            return extent
         return 0
+    }
+
+    function startDrag(index, row, rowY) {
+        grabY = rowY
+        dragHeight = row.height
+        pointerY = row.y + rowY - taskList.contentY
+        dragIndex = index
     }
 
     // Dropped: the final index is the gap, one less when the gap lies after the old place;
     // a drop in place calls nothing.
-    function drop(oldIndex, middleY) {
-        const gap = gapAt(middleY)
+    function drop() {
+        const from = dragIndex
+        const gap = dragGap
         dragIndex = -1
-        const finalIndex = gap > oldIndex ? gap - 1 : gap
-        if (finalIndex !== oldIndex)
-            TasksNotifier.reorderTask(oldIndex, finalIndex)
+        const finalIndex = gap > from ? gap - 1 : gap
+        if (finalIndex !== from)
+            TasksNotifier.reorderTask(from, finalIndex)
+    }
+
+    // Alt+Up, Alt+Down and the handle's accessible actions: one place, stored like a drop.
+    function move(index, step) {
+        const target = index + step
+        if (dragIndex >= 0 || target < 0 || target >= taskRows.count)
+            return
+        TasksNotifier.reorderTask(index, target)
+        reveal(target)
+    }
+
+    function complete(index, task, focused) {
+        // Both stores change in this turn, so the task leaves the list and tops the history in
+        // the same frame.
+        HistoryNotifier.completeTask(task)
+        TasksNotifier.deleteTask(task.id)
+        if (focused)
+            focusRowAt(index, false)
+    }
+
+    function remove(index, taskId, focused) {
+        TasksNotifier.deleteTask(taskId)
+        if (focused)
+            focusRowAt(index, true)
+    }
+
+    // A task completed or deleted from the keyboard hands the focus to the same control of
+    // the row that takes its place (the last row, or the add control once none is left).
+    function focusRowAt(index, deleting) {
+        const row = taskRows.itemAt(Math.min(index, taskRows.count - 1))
+        if (row)
+            row.focusControl(deleting)
+        else
+            addButton.forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    // Scrolls the list just enough to show row `index` whole.
+    function reveal(index) {
+        rowColumn.forceLayout()
+        const row = taskRows.itemAt(index)
+        if (row.y < taskList.contentY)
+            taskList.contentY = row.y
+        else if (row.y + row.height > taskList.contentY + taskList.height)
+            taskList.contentY = row.y + row.height - taskList.height
+    }
+
+    // Scrolling while a row is held near the list's top or bottom edge: up to `edgeSpeed`
+    // pixels a second, faster the nearer the pointer is to the edge, at full speed beyond it.
+    readonly property real edgeBand: 32
+    readonly property real edgeSpeed: 600
+    readonly property real scrollSpeed: {
+        if (dragIndex < 0)
+            return 0
+        if (pointerY < edgeBand && taskList.contentY > 0)
+            return -edgeSpeed * Math.min(1, (edgeBand - pointerY) / edgeBand)
+        const fromBottom = taskList.height - pointerY
+        if (fromBottom < edgeBand && taskList.contentY < taskList.contentHeight - taskList.height)
+            return edgeSpeed * Math.min(1, (edgeBand - fromBottom) / edgeBand)
+        return 0
+    }
+
+    function scrollFor(seconds) {
+        const bottom = taskList.contentHeight - taskList.height
+        taskList.contentY = Math.max(0, Math.min(bottom, taskList.contentY + scrollSpeed * seconds))
+    }
+
+    Timer {
+        id: edgeScroll
+
+        objectName: "edgeScroll"
+        interval: 16
+        repeat: true
+        running: section.scrollSpeed !== 0
+        onTriggered: section.scrollFor(interval / 1000)
     }
 
     color: isDark ? "#1C1C1E" : "#FFFFFF"
@@ -104,9 +212,21 @@ Rectangle {
             }
 
             AddButton {
+                id: addButton
+
                 objectName: "addButton"
                 isDark: section.isDark
+                ToolTip.text: `${text} (${newTaskKey.nativeText})`
+                ToolTip.visible: hovered
+                ToolTip.delay: Qt.styleHints.mousePressAndHoldInterval
                 onClicked: section.toggleEntry()
+
+                PanelShortcut {
+                    id: newTaskKey
+
+                    sequence: "N"
+                    onActivated: section.openEntry()
+                }
             }
         }
 
@@ -203,33 +323,57 @@ Rectangle {
             Accessible.name: text
         }
 
-        ListView {
+        // Every row is built, however long the list: a drag measures the gap against all of
+        // them, and the column stacks them in the order drawn, which Tab and screen readers follow.
+        Flickable {
             id: taskList
 
             objectName: "taskList"
-            visible: count > 0
+            visible: taskRows.count > 0
+            Accessible.role: Accessible.List
+            Accessible.name: "Tasks"
             Layout.fillWidth: true
             // As tall as its rows, at most 150 px; beyond that it scrolls inside.
             Layout.preferredHeight: Math.min(contentHeight, 150)
             clip: true
             interactive: contentHeight > height
             boundsBehavior: Flickable.StopAtBounds
-            spacing: 2
-            model: TasksNotifier.tasks
+            contentWidth: width
+            contentHeight: rowColumn.implicitHeight
+            // Rows gone from the end leave no blank under the last one.
+            onContentHeightChanged: contentY = Math.max(0, Math.min(contentY, contentHeight - height))
 
-            delegate: TaskItem {
+            Column {
+                id: rowColumn
+
                 width: taskList.width
-                isDark: section.isDark
-                onCompleteClicked: {
-                    // Both stores change in this turn, so the task leaves the list and tops
-                    // the history in the same frame.
-                    HistoryNotifier.completeTask(task)
-                    TasksNotifier.deleteTask(taskId)
+                spacing: 2
+
+                Repeater {
+                    id: taskRows
+
+                    objectName: "taskRows"
+                    model: TasksNotifier.tasks
+
+                    delegate: TaskRow {
+                        id: taskRow
+
+                        width: rowColumn.width
+                        isDark: section.isDark
+                        offset: section.offsetFor(index, y)
+                        // Above its neighbours while it follows the pointer.
+                        z: index === section.dragIndex ? 1 : 0
+                        onCompleteClicked: section.complete(index, task, holdsFocus)
+                        onDeleteClicked: section.remove(index, taskId, holdsFocus)
+                        onMoveRequested: step => section.move(index, step)
+                        // Tab brings the row into the list's window.
+                        onFocusEntered: section.reveal(index)
+                        onDragStarted: rowY => section.startDrag(index, taskRow, rowY)
+                        onDragMoved: rowY => section.pointerY = y + rowY - taskList.contentY
+                        onDropped: section.drop()
+                        onDragCanceled: section.dragIndex = -1
+                    }
                 }
-                onDeleteClicked: TasksNotifier.deleteTask(taskId)
-                shift: section.shiftFor(index)
-                onDragMoved: middleY => section.dragTo(index, middleY, height + taskList.spacing)
-                onDropped: middleY => section.drop(index, middleY)
             }
         }
     }
@@ -262,174 +406,7 @@ Rectangle {
             Rectangle { anchors.centerIn: parent; width: 10; height: 1.5; radius: 0.75; color: control.signColor }
             Rectangle { anchors.centerIn: parent; width: 1.5; height: 10; radius: 0.75; color: control.signColor }
         }
-    }
 
-    // The small cross of a task row: faint, stronger while the pointer is over the row, in the
-    // accent while it is over the cross itself.
-    component DeleteIcon: AbstractButton {
-        id: control
-
-        required property bool rowHovered
-        required property bool isDark
-        readonly property color crossColor: hovered ? "#E53E3E" : (isDark ? "#636366" : "#9CA3AF")
-
-        text: "Delete task"
-        Accessible.role: Accessible.Button
-        Accessible.onPressAction: clicked()
-        implicitWidth: 20
-        implicitHeight: 20
-        hoverEnabled: true
-        opacity: hovered ? 1.0 : rowHovered ? 0.7 : 0.4
-        Accessible.name: text
-
-        HoverHandler { cursorShape: Qt.PointingHandCursor }
-
-        contentItem: Item {
-            Rectangle { anchors.centerIn: parent; width: 10; height: 1.5; radius: 0.75; rotation: 45; antialiasing: true; color: control.crossColor }
-            Rectangle { anchors.centerIn: parent; width: 10; height: 1.5; radius: 0.75; rotation: -45; antialiasing: true; color: control.crossColor }
-        }
-    }
-
-    // One task. The first row carries the marks of the task to do next: tint, accent bar,
-    // accent ring and bold text. The handle at the trailing end drags the row at once.
-    component TaskItem: Item {
-        id: row
-
-        required property int index
-        required property string taskId
-        required property string text
-        required property taskRef task
-        required property bool isDark
-
-        readonly property bool isFirst: index === 0
-        readonly property bool hovered: rowHover.hovered
-        // Set by the list: how far this row steps aside while another one is dragged.
-        property real shift: 0
-        readonly property bool dragging: handleArea.pressed
-        property real dragOffset: 0
-
-        signal completeClicked()
-        signal deleteClicked()
-        // The handle was released; `middleY` is the row's middle in the list's content.
-        signal dragMoved(real middleY)
-        signal dropped(real middleY)
-
-        implicitHeight: Math.max(36, label.implicitHeight + 16)
-        // Above its neighbours while it follows the pointer.
-        z: dragging ? 1 : 0
-
-        HoverHandler { id: rowHover }
-
-        // Everything the row draws; it alone moves during a drag, unchanged.
-        Rectangle {
-            id: body
-
-            objectName: "rowBody"
-            y: row.dragging ? row.dragOffset : row.shift
-            width: row.width
-            height: row.height
-            radius: 6
-            color: row.isFirst ? (row.isDark ? "#3A1A1A" : "#FFF5F5") : "transparent"
-
-            Rectangle {
-                objectName: "firstRowBar"
-                visible: row.isFirst
-                width: 3
-                height: parent.height
-                color: "#E53E3E"
-            }
-
-            RowLayout {
-                anchors { fill: parent; leftMargin: 12; rightMargin: 4 }
-                spacing: 10
-
-                AbstractButton {
-                    id: ring
-
-                    objectName: "completeButton"
-                    text: "Complete task"
-                    Accessible.role: Accessible.Button
-                    Accessible.onPressAction: clicked()
-                    implicitWidth: 18
-                    implicitHeight: 18
-                    Accessible.name: text
-                    HoverHandler { cursorShape: Qt.PointingHandCursor }
-                    background: Rectangle {
-                        radius: width / 2
-                        color: "transparent"
-                        border { width: 1.5; color: row.isFirst ? "#E53E3E" : (row.isDark ? "#48484A" : "#E5E7EB") }
-                    }
-                    onClicked: row.completeClicked()
-                }
-
-                Text {
-                    id: label
-
-                    objectName: "taskText"
-                    Layout.fillWidth: true
-                    text: row.text
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 2
-                    elide: Text.ElideRight
-                    color: row.isDark ? "#F5F5F7" : "#111827"
-                    font { pixelSize: 13; weight: row.isFirst ? 600 : 400 }
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
-                }
-
-                DeleteIcon {
-                    objectName: "deleteButton"
-                    rowHovered: row.hovered
-                    isDark: row.isDark
-                    onClicked: row.deleteClicked()
-                }
-
-                // Three short lines: the drag handle.
-                Item {
-                    id: handle
-
-                    objectName: "dragHandle"
-                    implicitWidth: 20
-                    implicitHeight: 20
-                    Accessible.role: Accessible.Grip
-                    Accessible.name: "Reorder task"
-
-                    Column {
-                        anchors.centerIn: parent
-                        spacing: 2.5
-                        Repeater {
-                            model: 3
-                            Rectangle { width: 12; height: 1.5; radius: 0.75; color: row.isDark ? "#636366" : "#9CA3AF" }
-                        }
-                    }
-
-                    MouseArea {
-                        id: handleArea
-
-                        property real grabY: 0
-
-                        anchors.fill: parent
-                        cursorShape: pressed ? Qt.ClosedHandCursor : Qt.OpenHandCursor
-                        // The list must not take the gesture over for scrolling.
-                        preventStealing: true
-                        onPressed: mouse => grabY = mapToItem(row, mouse.x, mouse.y).y
-                        onPositionChanged: mouse => {
-                            row.dragOffset = mapToItem(row, mouse.x, mouse.y).y - grabY
-                            row.dragMoved(row.y + row.dragOffset + row.height / 2)
-                        }
-                        onReleased: {
-                            const middleY = row.y + row.dragOffset + row.height / 2
-                            row.dragOffset = 0
-                            row.dropped(middleY)
-                        }
-                        onCanceled: {
-                            row.dragOffset = 0
-                            row.dropped(row.y + row.height / 2)
-                        }
-                    }
-                }
-            }
-        }
+        FocusFrame { radius: width / 2 + 3; visible: control.visualFocus }
     }
 }

@@ -1,10 +1,12 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Vantel
 
 // The countdown: a ring with the time in its middle, the buttons that drive it and the
-// three mode pills. Everything shown comes from the timer and theme stores.
+// three mode pills, each with a key of its own. Everything shown comes from the timer and
+// theme stores.
 Item {
     id: section
 
@@ -30,6 +32,15 @@ Item {
     }
 
     implicitHeight: content.implicitHeight + content.anchors.topMargin + content.anchors.bottomMargin
+
+    // Here, not on the "Reset" button: it resets in every phase, also when the countdown is
+    // done and only the primary button offers the reset.
+    PanelShortcut {
+        id: resetKey
+
+        sequence: "R"
+        onActivated: TimerNotifier.reset()
+    }
 
     ColumnLayout {
         id: content
@@ -137,8 +148,11 @@ Item {
             spacing: 10
 
             PrimaryButton {
+                id: primaryButton
+
                 objectName: "primaryButton"
                 label: section.running ? "Pause" : section.done ? "Reset" : "Start"
+                keyText: spaceKey.nativeText
                 onClicked: {
                     if (section.running)
                         TimerNotifier.pause()
@@ -147,12 +161,22 @@ Item {
                     else
                         TimerNotifier.start()
                 }
+
+                PanelShortcut {
+                    id: spaceKey
+
+                    sequence: "Space"
+                    // A focused button takes Space itself: Space presses that button.
+                    active: !(focusItem instanceof T.AbstractButton)
+                    onActivated: primaryButton.clicked()
+                }
             }
 
             SecondaryButton {
                 objectName: "secondaryButton"
                 visible: !section.done
                 label: "Reset"
+                keyText: resetKey.nativeText
                 isDark: section.isDark
                 onClicked: TimerNotifier.reset()
             }
@@ -169,6 +193,7 @@ Item {
                 selected: TimerNotifier.mode === TimerTypes.TimerMode.focus
                 disabled: section.running
                 isDark: section.isDark
+                key: "1"
                 onTap: TimerNotifier.switchMode(TimerTypes.TimerMode.focus)
             }
             ModePill {
@@ -177,6 +202,7 @@ Item {
                 selected: TimerNotifier.mode === TimerTypes.TimerMode.shortBreak
                 disabled: section.running
                 isDark: section.isDark
+                key: "2"
                 onTap: TimerNotifier.switchMode(TimerTypes.TimerMode.shortBreak)
             }
             ModePill {
@@ -185,6 +211,7 @@ Item {
                 selected: TimerNotifier.mode === TimerTypes.TimerMode.longBreak
                 disabled: section.running
                 isDark: section.isDark
+                key: "3"
                 onTap: TimerNotifier.switchMode(TimerTypes.TimerMode.longBreak)
             }
         }
@@ -195,12 +222,17 @@ Item {
         id: primary
 
         required property string label
+        required property string keyText
         readonly property color accent: "#E53E3E"
         text: label
         implicitWidth: Math.max(104, implicitContentWidth + leftPadding + rightPadding)
         implicitHeight: 38
         leftPadding: 22
         rightPadding: 22
+
+        ToolTip.text: `${label} (${keyText})`
+        ToolTip.visible: hovered
+        ToolTip.delay: Qt.styleHints.mousePressAndHoldInterval
 
         Accessible.role: Accessible.Button
         Accessible.name: label
@@ -230,12 +262,17 @@ Item {
         id: secondary
 
         required property string label
+        required property string keyText
         required property bool isDark
         text: label
         implicitWidth: Math.max(104, implicitContentWidth + leftPadding + rightPadding)
         implicitHeight: 38
         leftPadding: 22
         rightPadding: 22
+
+        ToolTip.text: `${label} (${keyText})`
+        ToolTip.visible: hovered
+        ToolTip.delay: Qt.styleHints.mousePressAndHoldInterval
 
         Accessible.role: Accessible.Button
         Accessible.name: label
@@ -262,8 +299,8 @@ Item {
         }
     }
 
-    // A mode choice. Disabled pills stay under the pointer (to show the forbidden cursor)
-    // but ignore taps.
+    // A mode choice, also chosen by its key. Disabled pills stay under the pointer (to show the
+    // forbidden cursor) but ignore taps and their key.
     component ModePill: Item {
         id: pill
 
@@ -271,6 +308,7 @@ Item {
         required property bool selected
         required property bool disabled
         required property bool isDark
+        required property string key
         signal tap()
 
         readonly property color accent: "#E53E3E"
@@ -280,10 +318,24 @@ Item {
         implicitHeight: 30
         opacity: disabled ? 0.35 : 1
 
+        ToolTip.text: `${label} (${modeKey.nativeText})`
+        ToolTip.visible: pointer.hovered
+        ToolTip.delay: Qt.styleHints.mousePressAndHoldInterval
+
         // On the wrapper, which stays enabled, so the pointer changes over a disabled pill too.
         HoverHandler {
+            id: pointer
+
             objectName: "pointer"
             cursorShape: pill.disabled ? Qt.ForbiddenCursor : Qt.PointingHandCursor
+        }
+
+        PanelShortcut {
+            id: modeKey
+
+            sequence: pill.key
+            active: !pill.disabled
+            onActivated: pill.tap()
         }
 
         Rectangle {
@@ -299,6 +351,10 @@ Item {
 
             Accessible.role: Accessible.Button
             Accessible.name: pill.label
+            // A button to the keyboard too; disabled, it leaves the Tab order.
+            activeFocusOnTab: true
+            Keys.onSpacePressed: pill.tap()
+            Keys.onReturnPressed: pill.tap()
             Accessible.checkable: true
             Accessible.checked: pill.selected
             // Reported disabled while the timer runs; the description says why.
@@ -325,6 +381,8 @@ Item {
             TapHandler {
                 onTapped: pill.tap()
             }
+
+            FocusFrame { visible: face.activeFocus }
         }
     }
 }

@@ -18,11 +18,27 @@ Rectangle {
         ColorAnimation { duration: 250; easing.type: Easing.OutCubic }
     }
 
+    // Closes what is open, the popover before the entry row; with nothing open, hides the panel.
+    // In the entry field, Escape is the field's own: it cancels the entry.
+    PanelShortcut {
+        sequence: "Escape"
+        onActivated: {
+            if (header.infoShowing)
+                header.dismissInfo()
+            else if (tasks.adding)
+                tasks.cancel()
+            else
+                panel.hide()
+        }
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
 
         HeaderBar {
+            id: header
+
             Layout.fillWidth: true
             onHide: panel.hide()
         }
@@ -34,6 +50,7 @@ Rectangle {
         Flickable {
             id: body
 
+            objectName: "panelBody"
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
@@ -42,13 +59,29 @@ Rectangle {
             contentWidth: width
             contentHeight: sections.implicitHeight
 
+            // The control that Tab (or anything else) gives the focus scrolls into view.
+            readonly property Item focusedItem: panel.Window.activeFocusItem
+            onFocusedItemChanged: {
+                let inside = focusedItem
+                while (inside && inside !== sections)
+                    inside = inside.parent
+                if (!inside)
+                    return
+                const place = focusedItem.mapToItem(sections, 0, 0, focusedItem.width, focusedItem.height)
+                const margin = 8
+                if (place.y - margin < contentY)
+                    contentY = Math.max(0, place.y - margin)
+                else if (place.y + place.height + margin > contentY + height)
+                    contentY = Math.min(contentHeight - height, place.y + place.height + margin - height)
+            }
+
             Column {
                 id: sections
 
                 width: body.width
 
                 TimerSection { width: sections.width }
-                TasksSection { width: sections.width }
+                TasksSection { id: tasks; objectName: "tasksSection"; width: sections.width }
                 HistorySection { width: sections.width }
                 QuotesSection { width: sections.width }
             }

@@ -1,5 +1,7 @@
 #include "accessible_quick_item.h"
 
+#include "accessible_actions.h"
+
 #include <QAccessible>
 #include <QQuickItem>
 #include <private/qaccessiblequickitem_p.h>
@@ -29,6 +31,20 @@ public:
             state.focusable = false;
         }
         return state;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleQuickItem::actionNames();
+        if (const AccessibleActions* own = AccessibleActions::of(item()))
+            names += own->names();
+        return names;
+    }
+
+    void doAction(const QString& name) override {
+        if (AccessibleActions* own = AccessibleActions::of(item()); own && own->names().contains(name))
+            emit own->triggered(name);
+        else
+            QAccessibleQuickItem::doAction(name);
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// Makes Qt Quick items report a disabled state to assistive technology. Qt Quick 6.4 leaves
-// the state out, so a screen reader would announce a disabled control as usable. Call once,
+// Makes Qt Quick items report a disabled state to assistive technology (Qt Quick 6.4 leaves
+// the state out, so a screen reader would announce a disabled control as usable), and offer
+// the actions they declare with AccessibleActions. Call once,
 // before the first view is created: the factory installed last is asked first.
 void installAccessibleQuickItems();

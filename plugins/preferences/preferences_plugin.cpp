@@ -13,6 +13,13 @@ QString statusText(QSettings::Status status) {
     return status == QSettings::AccessError ? QStringLiteral("The settings file cannot be written")
                                             : QStringLiteral("The settings file is damaged");
 }
+// A value that is not a text, as the settings file spells it where that can be told: an
+// unquoted "dark, light" is read back as a list of two texts.
+QString textForm(const QVariant& value) {
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", "));
+    return value.toString();
+}
 } // namespace
 
 void PreferencesPlugin::registerWith(PluginRegistrar& registrar) {
@@ -41,7 +48,8 @@ MethodResponse PreferencesPlugin::handle(const MethodCall& call) {
             return MethodResponse::success();
         if (value.typeId() != QMetaType::QString)
             return MethodResponse::error(QStringLiteral("not-a-string"),
-                                         QStringLiteral("The value under %1 is not a text").arg(key.toString()));
+                                         QStringLiteral("The value under %1 is not a text").arg(key.toString()),
+                                         textForm(value));
         return MethodResponse::success(value.toString());
     }
     if (call.method == QLatin1String("setString")) {

@@ -2,6 +2,7 @@
 
 #include "plugin_registry.h"
 
+#include <QCborArray>
 #include <QCborMap>
 #include <QGuiApplication>
 #include <QScreen>
@@ -9,6 +10,18 @@
 namespace {
 QCborMap sizeMap(const QSize& s) { return {{QStringLiteral("width"), s.width()}, {QStringLiteral("height"), s.height()}}; }
 QCborMap pointMap(const QPoint& p) { return {{QStringLiteral("x"), p.x()}, {QStringLiteral("y"), p.y()}}; }
+
+// One screen in logical pixels: the whole of it, and the part that panels and docks leave free.
+QCborMap displayMap(const QScreen& screen) {
+    return {
+        {QStringLiteral("name"), screen.name()},
+        {QStringLiteral("position"), pointMap(screen.geometry().topLeft())},
+        {QStringLiteral("size"), sizeMap(screen.geometry().size())},
+        {QStringLiteral("visiblePosition"), pointMap(screen.availableGeometry().topLeft())},
+        {QStringLiteral("visibleSize"), sizeMap(screen.availableGeometry().size())},
+        {QStringLiteral("scaleFactor"), screen.devicePixelRatio()},
+    };
+}
 } // namespace
 
 void ScreenRetrieverPlugin::registerWith(PluginRegistrar& registrar) {
@@ -19,21 +32,23 @@ ScreenRetrieverPlugin::ScreenRetrieverPlugin(BinaryMessenger& messenger, QObject
     : QObject(parent)
     , channel_(messenger, QStringLiteral("screen_retriever")) {
     channel_.setMethodCallHandler([](const MethodCall& call, const MethodChannel::Respond& respond) {
-        if (call.method != QLatin1String("getPrimaryDisplay")) {
-            respond(MethodResponse::notImplemented());
-            return;
+        const QScreen* primary = QGuiApplication::primaryScreen();
+        if (call.method == QLatin1String("getPrimaryDisplay")) {
+            if (!primary)
+                return respond(MethodResponse::error(QStringLiteral("no-screen"), QStringLiteral("No screen is connected")));
+            return respond(MethodResponse::success(displayMap(*primary)));
         }
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        if (!screen) {
-            respond(MethodResponse::error(QStringLiteral("no-screen"), QStringLiteral("No screen is connected")));
-            return;
+        if (call.method == QLatin1String("getAllDisplays")) {
+            // The primary screen first.
+            QCborArray displays;
+            if (primary)
+                displays.append(displayMap(*primary));
+            const QList<QScreen*> screens = QGuiApplication::screens();
+            for (const QScreen* screen : screens)
+                if (screen != primary)
+                    displays.append(displayMap(*screen));
+            return respond(MethodResponse::success(QCborMap{{QStringLiteral("displays"), displays}}));
         }
-        respond(MethodResponse::success(QCborMap{
-            {QStringLiteral("name"), screen->name()},
-            {QStringLiteral("size"), sizeMap(screen->geometry().size())},
-            {QStringLiteral("visiblePosition"), pointMap(screen->availableGeometry().topLeft())},
-            {QStringLiteral("visibleSize"), sizeMap(screen->availableGeometry().size())},
-            {QStringLiteral("scaleFactor"), screen->devicePixelRatio()},
-        }));
+        respond(MethodResponse::notImplemented());
     });
 }

@@ -7,9 +7,9 @@
         in screen coordinates; states and actions are comma-separated lists (e.g.
         "enabled,showing,checked" and "Press"). Prints nothing when the program is not there.
 
-    a11y_tree.py PROGRAM_NAME --do ACTION ROLE NAME
-        performs the action on the first showing object with that role and name, the way a
-        screen reader does; exits 1 when there is no such object or action.
+    a11y_tree.py PROGRAM_NAME --do ACTION ROLE NAME [DESCRIPTION]
+        performs the action on the first showing object with that role and name (and
+        description), the way a screen reader does; exits 1 when there is no such object or action.
 
 Runs under Debian's python3 (python3-pyatspi) on the session bus of the environment it is given,
 where an AT-SPI bus must run (at-spi-bus-launcher); the program must have its accessibility on
@@ -65,9 +65,10 @@ def describe(accessible):
                       str(x), str(y), str(width), str(height), states, ",".join(action_names(accessible))])
 
 
-def do_action(program, action_name, role, name):
+def do_action(program, action_name, role, name, description=None):
     for accessible in objects(program):
         if (accessible.getRoleName() == role and accessible.name == name
+                and description in (None, accessible.description)
                 and accessible.getState().contains(pyatspi.STATE_SHOWING)):
             names = action_names(accessible)
             if action_name in names:
@@ -77,7 +78,7 @@ def do_action(program, action_name, role, name):
 
 def main():
     program = sys.argv[1]
-    if len(sys.argv) == 6 and sys.argv[2] == "--do":
+    if len(sys.argv) in (6, 7) and sys.argv[2] == "--do":
         sys.exit(0 if do_action(program, *sys.argv[3:]) else 1)
     print("\n".join(describe(accessible) for accessible in objects(program)))
 

@@ -12,6 +12,7 @@ trayer, xdotool, x11-utils, imagemagick, dbus.
 
 import ctypes
 import os
+import pwd
 import queue
 import re
 import shutil
@@ -76,9 +77,17 @@ def check(condition, message):
 
 
 class Desktop:
-    def __init__(self, tray=True, screenshots=None, name="e2e"):
+    def __init__(self, tray=True, screenshots=None, name="e2e", screens=(SCREEN,), trayer_args=TRAYER_ARGS,
+                 wayland=False):
+        """`screens`: (width, height) of each screen, side by side (Xinerama) when more than one;
+        `trayer_args`: where and how trayer docks its items; `wayland`: a headless sway session with
+        XWayland instead of Xvfb and openbox (no trayer), run as the user nobody when started as root,
+        since sway refuses to run as root."""
+        self.wayland = wayland
         self.tray = tray
         self.name = name
+        self.screens = screens
+        self.trayer_args = trayer_args
         self.screenshots = screenshots or os.environ.get("VANTEL_SCREENSHOTS") or tempfile.gettempdir()
         self.processes = []  # (label, Popen), in start order
         self.app = None
@@ -113,21 +122,26 @@ class Desktop:
         env["QT_QPA_PLATFORM"] = "xcb"
         self.env = env
 
-        # Xvfb chooses a free display itself and writes its number to the pipe.
-        read_end, write_end = os.pipe()
-        self._spawn("Xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                             f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp", "-noreset"],
-                    pass_fds=(write_end,))
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            number = pipe.readline().strip()
-        check(number.isdigit(), "Xvfb did not report its display")
-        env["DISPLAY"] = f":{number}"
+        if self.wayland:
+            self._start_sway()
+            self._start_bus()
+            return
 
-        bus = self._spawn("dbus-daemon", ["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                          stdout=subprocess.PIPE)
-        env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
-        check(env["DBUS_SESSION_BUS_ADDRESS"], "dbus-daemon did not report its address")
+        if len(self.screens) == 1:
+            (width, height), = self.screens
+            number = self._start_x_server("Xvfb", ["Xvfb", "-screen", "0", f"{width}x{height}x24"])
+        else:
+            # Xvfb puts several screens on top of each other; Xephyr (inside an Xvfb of its own)
+            # lays them side by side. Its RandR knows only one output, so it is left out and
+            # programs see the screens through Xinerama.
+            width = sum(w for w, _ in self.screens)
+            height = max(h for _, h in self.screens)
+            host = self._start_x_server("Xvfb", ["Xvfb", "-screen", "0", f"{width}x{height}x24"])
+            env["DISPLAY"] = f":{host}"
+            screens = [arg for w, h in self.screens for arg in ("-screen", f"{w}x{h}")]
+            number = self._start_x_server("Xephyr", ["Xephyr", "+xinerama", "-extension", "RANDR", *screens])
+        env["DISPLAY"] = f":{number}"
+        self._start_bus()
 
         self._spawn("openbox", ["openbox"])
         wait_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run(["xprop", "-root"], check=False),
@@ -135,9 +149,70 @@ class Desktop:
         if self.tray:
             self.start_trayer()
 
-    def start_trayer(self):
-        self.trayer = self._spawn("trayer", ["trayer"] + TRAYER_ARGS)
-        wait_until(self.tray_window, message="trayer's window")
+    def _start_x_server(self, label, argv):
+        """Starts an X server on a display number it picks itself; returns that number."""
+        read_end, write_end = os.pipe()
+        self._spawn(label, argv + ["-displayfd", str(write_end), "-nolisten", "tcp", "-noreset"],
+                    pass_fds=(write_end,))
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            number = pipe.readline().strip()
+        check(number.isdigit(), f"{label} did not report its display")
+        return number
+
+    def _start_bus(self):
+        bus = self._spawn("dbus-daemon", ["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                          stdout=subprocess.PIPE)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
+        check(self.env["DBUS_SESSION_BUS_ADDRESS"], "dbus-daemon did not report its address")
+
+    def _start_sway(self):
+        # sway's own runtime folder belongs to the user it runs as; its config starts XWayland at
+        # once, lets this test's user in (XWayland admits only its own user) and reports the two
+        # display names to a file.
+        runtime = os.path.join(self.root, "sway-runtime")
+        os.makedirs(runtime, mode=0o700)
+        report = os.path.join(runtime, "session")
+        config = os.path.join(runtime, "config")
+        with open(config, "w", encoding="utf-8") as f:
+            f.write(f"xwayland force\nexec sh -c 'xhost +si:localuser:{pwd.getpwuid(os.geteuid()).pw_name} "
+                    f"&& echo \"$WAYLAND_DISPLAY $DISPLAY\" > {report}'\n")
+        argv = ["sway", "-c", config]
+        if os.geteuid() == 0:
+            os.chmod(self.root, 0o711)
+            os.chown(runtime, 65534, 65534)
+            argv = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"] + argv
+        sway_env = {"XDG_RUNTIME_DIR": runtime, "HOME": runtime, "PATH": "/usr/bin:/bin",
+                    "WLR_BACKENDS": "headless", "WLR_LIBINPUT_NO_DEVICES": "1", "WLR_RENDERER": "pixman"}
+        log = open(os.path.join(self.root, "sway.log"), "ab")
+        process = subprocess.Popen(argv, env=sway_env, stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                                   preexec_fn=_die_with_parent)
+        self.processes.append(("sway", process))
+
+        def displays():
+            try:
+                with open(report, encoding="utf-8") as f:
+                    return f.read().split() or None
+            except OSError:
+                return None
+        wayland, display = wait_until(displays, message="sway to start with XWayland")
+        self.env.update(WAYLAND_DISPLAY=wayland, DISPLAY=display, XDG_RUNTIME_DIR=runtime)
+        # As in a real session: the program chooses its platform itself.
+        self.env.pop("QT_QPA_PLATFORM", None)
+
+    def start_trayer(self, attempts=3):
+        # A trayer that asks to be shown while openbox is still starting may never be mapped:
+        # started again, it is.
+        for attempt in range(attempts):
+            self.trayer = self._spawn("trayer", ["trayer"] + list(self.trayer_args))
+            try:
+                wait_until(self.tray_window, timeout=8.0, message="trayer's window")
+                return
+            except TestFailure:
+                if attempt == attempts - 1:
+                    raise
+                self.trayer.terminate()
+                self.trayer.wait()
 
     def _spawn(self, label, argv, **kwargs):
         log = open(os.path.join(self.root, f"{label}.log"), "ab")
@@ -184,6 +259,14 @@ class Desktop:
             raise TestFailure(f"vantel still runs {timeout} s later")
 
     # ----- reading the screen -----
+
+    def work_area(self):
+        """The desktop's work area, (x, y, width, height): what docks and panels leave free."""
+        numbers = re.findall(r"\d+", self.prop_root("_NET_WORKAREA").partition("=")[2])
+        return tuple(int(n) for n in numbers[:4])
+
+    def prop_root(self, name):
+        return self.run(["xprop", "-root", name], check=False).strip()
 
     def run(self, argv, check=True):
         result = subprocess.run(argv, env=self.env, capture_output=True, text=True, timeout=30)
@@ -285,9 +368,14 @@ def vantel_windows(d, visible):
 
 
 def tray_icons(d):
-    """The docked XEmbed items: vantel's windows inside trayer's row along the top edge."""
+    """The docked XEmbed items: vantel's windows in trayer's window, on whichever edge it is (an
+    item wider than a side bar sticks out of it)."""
+    tray = d.tray_window()
+    bar = tray and d.info(tray)
+    if not bar:
+        return []
     return [info for _, info in vantel_windows(d, visible=True)
-            if info["y"] < TRAYER_HEIGHT and info["height"] <= TRAYER_HEIGHT]
+            if bar["x"] <= info["x"] < bar["x"] + bar["width"] and bar["y"] <= info["y"] < bar["y"] + bar["height"]]
 
 
 def tray_icon(d):
@@ -295,16 +383,17 @@ def tray_icon(d):
     return next(iter(tray_icons(d)), None)
 
 
-def docked_icon(d, message="vantel's icon in the tray, with room for its title", settle=0.3):
+def docked_icon(d, message="vantel's icon in the tray, with room for its title", settle=0.3, wide=True):
     """Waits for the docked item to show its title beside the icon, which it does once start-up
     has wired the tray (a press before then may be undone by start-up's own hiding of the panel),
     and then for its place and size to hold still for `settle` seconds: the icon image follows
-    the title and widens the item, and a press while trayer lays its items out again can be lost."""
+    the title and widens the item, and a press while trayer lays its items out again can be lost.
+    `wide`: wait for the title too (a tray along a side edge keeps its items square)."""
     seen = {}
 
     def settled_icon():
         icon = tray_icon(d)
-        if not icon or icon["width"] < 2 * icon["height"]:
+        if not icon or (wide and icon["width"] < 2 * icon["height"]):
             seen.clear()
             return None
         if seen.get("icon") != icon:
@@ -419,10 +508,10 @@ class Accessibility:
         described = ", ".join([role or "any role", *sorted(states)])
         return wait_until(lambda: self.find(name, role, states), message=f'"{name}" ({described}) on screen')
 
-    def do(self, action, role, name):
+    def do(self, action, role, name, description=None):
         """Performs an accessible action (e.g. "Press") on the first object on screen with this
-        role and name; fails when there is none."""
-        result = self._script("--do", action, role, name)
+        role and name (and description); fails when there is none."""
+        result = self._script("--do", action, role, name, *([description] if description is not None else []))
         check(result.returncode == 0, f'no "{action}" action on {role} "{name}": {result.stderr.strip()}')
 
     def click(self, node):

@@ -3,8 +3,14 @@
 installed program docking in the tray), one instance per session, and the desktop notification
 when a countdown ends while the panel is hidden.
 
-usage: test_desktop.py <vantel> <build folder> <fake_notifications>"""
+usage: test_desktop.py <vantel> <build folder> <fake_notifications>
+       test_desktop.py --root <unpacked package> <fake_notifications>
 
+With a build folder, the tree is installed into a temporary prefix and the other tests start the
+built program. With --root, every test takes the files of a Debian package unpacked there
+(<root>/usr and <root>/etc, see tests/package/test_package.py)."""
+
+import contextlib
 import os
 import select
 import shutil
@@ -19,7 +25,12 @@ from harness import (START_BUTTON, TRAYER_HEIGHT, Desktop, check, docked_icon, p
 if len(sys.argv) != 4:
     print(__doc__, file=sys.stderr)
     sys.exit(2)
-PROGRAM, BUILD, FAKE_NOTIFICATIONS = sys.argv[1:4]
+if sys.argv[1] == "--root":
+    ROOT, FAKE_NOTIFICATIONS = sys.argv[2:4]
+    PROGRAM, BUILD = os.path.join(ROOT, "usr/bin/vantel"), None
+else:
+    PROGRAM, BUILD, FAKE_NOTIFICATIONS = sys.argv[1:4]
+    ROOT = None
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
 
@@ -36,23 +47,37 @@ def start_again(d, extra_env=None):
     return later.returncode
 
 
-def test_the_installed_tree():
+@contextlib.contextmanager
+def installed_tree():
+    """The installed prefix and the folder that holds its xdg/autostart."""
+    if BUILD is None:
+        yield os.path.join(ROOT, "usr"), os.path.join(ROOT, "etc")
+        return
     prefix = tempfile.mkdtemp(prefix="vantel-install-")
     try:
         subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True, capture_output=True)
+        yield prefix, os.path.join(prefix, "etc")
+    finally:
+        shutil.rmtree(prefix, ignore_errors=True)
+
+
+def test_the_installed_tree():
+    with installed_tree() as (prefix, etc):
         share = os.path.join(prefix, "share")
+        autostart_entry = os.path.join(etc, "xdg/autostart/vantel.desktop")
         expected = ["bin/vantel", "lib/vantel/libApp.so", "lib/vantel/libVantelEngine.so",
-                    "share/applications/vantel.desktop", "share/metainfo/vantel.metainfo.xml",
-                    "share/icons/hicolor/scalable/apps/vantel.svg", "etc/xdg/autostart/vantel.desktop"]
+                    "lib/vantel/libVantelPulse.so", "share/applications/vantel.desktop",
+                    "share/metainfo/vantel.metainfo.xml", "share/icons/hicolor/scalable/apps/vantel.svg",
+                    "share/man/man1/vantel.1.gz", "share/doc/vantel/copyright", "share/doc/vantel/changelog.gz"]
         expected += [f"share/icons/hicolor/{n}x{n}/apps/vantel.png" for n in ICON_SIZES]
-        missing = [path for path in expected if not os.path.isfile(os.path.join(prefix, path))]
+        expected = [os.path.join(prefix, path) for path in expected] + [autostart_entry]
+        missing = [path for path in expected if not os.path.isfile(path)]
         check(not missing, f"not installed: {missing}")
 
-        for entry in ("share/applications/vantel.desktop", "etc/xdg/autostart/vantel.desktop"):
-            result = subprocess.run(["desktop-file-validate", os.path.join(prefix, entry)],
-                                    capture_output=True, text=True)
+        for entry in (os.path.join(share, "applications/vantel.desktop"), autostart_entry):
+            result = subprocess.run(["desktop-file-validate", entry], capture_output=True, text=True)
             check(result.returncode == 0 and not result.stdout.strip(), f"{entry}: {result.stdout}")
-        with open(os.path.join(prefix, "etc/xdg/autostart/vantel.desktop"), encoding="utf-8") as autostart:
+        with open(autostart_entry, encoding="utf-8") as autostart:
             check("X-GNOME-Autostart-enabled=true" in autostart.read().splitlines(), "autostart flag missing")
         result = subprocess.run(["appstreamcli", "validate", "--no-net", "--pedantic",
                                  os.path.join(share, "metainfo/vantel.metainfo.xml")], capture_output=True, text=True)
@@ -69,8 +94,6 @@ def test_the_installed_tree():
         with Desktop(name="installed") as d:
             icon = start(d, os.path.join(prefix, "bin/vantel"))
             d.screenshot("installed_tray.png", crop=(icon["x"] - 20, 0, icon["width"] + 20, TRAYER_HEIGHT), scale=4)
-    finally:
-        shutil.rmtree(prefix, ignore_errors=True)
 
 
 def test_a_second_start_toggles_the_first():

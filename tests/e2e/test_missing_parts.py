@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The real vantel with parts of its desktop missing or broken: no session bus, a settings file
-that cannot be read, a settings file that cannot be written. In each it docks, opens its panel,
+that cannot be read, a settings file that cannot be written, a hand-edited value that is no text.
+In each it docks, opens its panel,
 keeps what the user enters on screen and keeps running; nothing already on disk is damaged.
 (No tray host at start and no sound server are covered by test_tray_xembed.py and
 test_alarm_sound.py.)
@@ -122,8 +123,30 @@ def test_read_only_settings_file():
             undo()
 
 
+def value_that_is_no_text(key, change):
+    """A hand-edited value that Qt reads as a list: the store starts from its default and keeps the
+    value, copied once before the first write over it."""
+    with Desktop(name="no-text-value") as d:
+        os.makedirs(os.path.dirname(settings_file(d)))
+        with open(settings_file(d), "w", encoding="utf-8") as f:
+            f.write(f"[General]\n{key}=dark, light\n")
+        a11y = Accessibility(d, A11Y_PYTHON)
+        start_with_accessibility(d, a11y)
+        change(d, a11y)
+
+        def stored():
+            with open(settings_file(d), encoding="utf-8") as f:
+                return f.read()
+        wait_until(lambda: f'{key}.unreadable="dark, light"' in stored(), message=f"the kept {key} value")
+        check(d.app.poll() is None, f"vantel ended: {d.app_output()}")
+
+
 if __name__ == "__main__":
     run_tests([
+        ("theme that is no text", lambda: value_that_is_no_text(
+            "vantel-theme", lambda d, a11y: a11y.do("Press", "push button", "Dark mode"))),
+        ("task list that is no text", lambda: value_that_is_no_text(
+            "vantel-tasks", lambda d, a11y: add_task(d, a11y, "First task"))),
         ("no session bus", test_no_session_bus),
         ("unreadable settings file", test_unreadable_settings_file),
         ("read-only settings file", test_read_only_settings_file),

@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 // Runs on a private session bus (dbus-run-session), where this test plays the desktop's
 // notification service itself when it wants one.
 
-// The desktop's side: records each Notify call.
+// The desktop's side: records each Notify and CloseNotification call.
 class FakeNotificationService : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
@@ -27,8 +27,10 @@ public:
         QString body;
     };
     QList<Call> calls;
+    QList<uint> closed;
 
 public slots:
+    void CloseNotification(uint id) { closed.append(id); }
     uint Notify(const QString& appName, uint replacesId, const QString& appIcon, const QString& summary,
                 const QString& body, const QStringList&, const QVariantMap&, int) {
         calls.append({appName, replacesId, appIcon, summary, body});
@@ -41,6 +43,7 @@ class TestNotificationChannel : public QObject {
 private slots:
     void initTestCase();
     void notifyBecomesOneDesktopNotification();
+    void withdrawTakesTheLastOneBack();
     void withoutAServiceNothingHappens();
     void otherMethodsAreNotImplemented();
 
@@ -75,6 +78,33 @@ void TestNotificationChannel::notifyBecomesOneDesktopNotification() {
     QCOMPARE(call.replacesId, 0u);
     QCOMPARE(call.appIcon, u"vantel"_s);
     QCOMPARE(call.summary, u"Focus time's up! 🍅"_s);
+
+    desktop.unregisterService(u"org.freedesktop.Notifications"_s);
+    QDBusConnection::disconnectFromBus(u"desktop"_s);
+}
+
+void TestNotificationChannel::withdrawTakesTheLastOneBack() {
+    // Whatever an earlier test left shown is taken back while no service listens.
+    send(u"withdraw"_s, QString());
+    QDBusConnection desktop = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"desktop"_s);
+    FakeNotificationService service;
+    QVERIFY(desktop.registerObject(u"/org/freedesktop/Notifications"_s, &service, QDBusConnection::ExportAllSlots));
+    QVERIFY(desktop.registerService(u"org.freedesktop.Notifications"_s));
+
+    // Nothing shown yet: nothing to take back.
+    QCOMPARE(send(u"withdraw"_s, QString()).kind, MethodResponse::Kind::Success);
+    // Withdrawn at once, before the service has answered with the notification's id.
+    send(u"notify"_s, u"Break over!"_s);
+    send(u"withdraw"_s, QString());
+    QTRY_COMPARE(service.closed, QList<uint>{1});
+    // Withdrawn once, however often asked; a newer one does not keep the older one up.
+    send(u"notify"_s, u"Break over!"_s);
+    QTRY_COMPARE(service.calls.size(), 2);
+    send(u"withdraw"_s, QString());
+    send(u"withdraw"_s, QString());
+    send(u"notify"_s, u"Focus time's up! 🍅"_s);
+    send(u"withdraw"_s, QString());
+    QTRY_COMPARE(service.closed, (QList<uint>{1, 2, 3}));
 
     desktop.unregisterService(u"org.freedesktop.Notifications"_s);
     QDBusConnection::disconnectFromBus(u"desktop"_s);

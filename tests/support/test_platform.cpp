@@ -5,6 +5,7 @@
 #include "quotes_provider.h"
 #include "timer_provider.h"
 
+#include <QCborArray>
 #include <QCborMap>
 
 TestPlatform::TestPlatform(QObject* parent)
@@ -16,12 +17,28 @@ TestPlatform::TestPlatform(QObject* parent)
     , urlLauncher(connection.host(), QStringLiteral("url_launcher"))
     , audio(connection.host(), QStringLiteral("com.vantel/audio"))
     , notifications(connection.host(), QStringLiteral("com.vantel/notifications"))
+    , screens(connection.host(), QStringLiteral("screen_retriever"))
     , instance(connection.host(), QStringLiteral("com.vantel/instance"))
     // 2026-06-05 10:00:00 UTC: a fixed, ordinary moment.
     , nowMicros(1780653600LL * 1000000) {
     scope.setClock([this] { return nowMicros; });
     // Quotations come from the local server, never from the real service.
     scope.override(quotesProvider, new QuotesNotifier(scope.read(preferencesProvider), quotesService.url()));
+    screens.setResponse(QStringLiteral("getAllDisplays"), displays({{{0, 0, 1280, 800}, {0, 24, 1280, 776}}}));
+}
+
+MethodResponse TestPlatform::displays(const QList<std::pair<QRectF, QRectF>>& screens) {
+    const auto point = [](QPointF p) { return QCborMap{{QStringLiteral("x"), p.x()}, {QStringLiteral("y"), p.y()}}; };
+    const auto size = [](QSizeF s) {
+        return QCborMap{{QStringLiteral("width"), s.width()}, {QStringLiteral("height"), s.height()}};
+    };
+    QCborArray list;
+    for (const auto& [frame, workArea] : screens)
+        list.append(QCborMap{{QStringLiteral("position"), point(frame.topLeft())},
+                             {QStringLiteral("size"), size(frame.size())},
+                             {QStringLiteral("visiblePosition"), point(workArea.topLeft())},
+                             {QStringLiteral("visibleSize"), size(workArea.size())}});
+    return MethodResponse::success(QCborMap{{QStringLiteral("displays"), list}});
 }
 
 void TestPlatform::showQuotes(const QString& stored) {
@@ -45,7 +62,7 @@ TimerNotifier& TestPlatform::useHandTickedTimer() {
 }
 
 QList<RecordingChannel*> TestPlatform::channels() {
-    return {&preferences, &windowManager, &trayManager, &urlLauncher, &audio, &notifications, &instance};
+    return {&preferences, &windowManager, &trayManager, &urlLauncher, &audio, &notifications, &screens, &instance};
 }
 
 const RecordingChannel* TestPlatform::channel(const QString& name) const {

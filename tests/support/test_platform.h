@@ -6,6 +6,7 @@
 #include "scripted_http_server.h"
 
 #include <QObject>
+#include <QRectF>
 #include <QVariantMap>
 
 class TimerNotifier;
@@ -25,7 +26,9 @@ public:
     RecordingChannel urlLauncher;
     RecordingChannel audio;
     RecordingChannel notifications;
-    // Host -> app: a later start of the program asks for the panel ("activate").
+    // Answers one 1280 x 800 screen with a 24-pixel bar along its top, unless told otherwise.
+    RecordingChannel screens;
+    // The command line of later starts of the program (host -> app), and the app's reports.
     RecordingChannel instance;
     // The quotation service the scope's quote store asks; answers 404 unless scripted.
     ScriptedHttpServer quotesService;
@@ -46,6 +49,9 @@ public:
     // Puts a timer store on the fake clock in the scope, whose ticks come only from the test's
     // own calls to _tick; must run before the timer store's first use.
     TimerNotifier& useHandTickedTimer();
+
+    // The screens' answer: (frame, work area) pairs, the primary first.
+    static MethodResponse displays(const QList<std::pair<QRectF, QRectF>>& screens);
 
 private:
     QList<RecordingChannel*> channels();

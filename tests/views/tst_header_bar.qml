@@ -69,10 +69,12 @@ TestCase {
         if (ThemeNotifier.dark !== data.dark)
             ThemeNotifier.toggleTheme()
         compare(ui.themeButton.symbol, data.themeSymbol)
-        const expected = [[ui.themeButton, data.themeTip], [ui.infoButton, "About"], [ui.hideButton, "Hide"]]
-        for (const [button, tip] of expected) {
-            compare(button.ToolTip.text, tip)
-            compare(button.Accessible.name, tip)
+        // The tooltip names the button's key; the accessible name is the tooltip without it.
+        const expected = [[ui.themeButton, data.themeTip, " (Ctrl+D)"], [ui.infoButton, "About", ""],
+                          [ui.hideButton, "Hide", " (Esc)"]]
+        for (const [button, name, key] of expected) {
+            compare(button.ToolTip.text, name + key)
+            compare(button.Accessible.name, name)
             compare(button.Accessible.role, Accessible.Button)
         }
         compare(ui.infoButton.symbol, "ⓘ")
@@ -85,7 +87,7 @@ TestCase {
         const tip = ui.hideButton.ToolTip.toolTip
         mouseMove(ui.hideButton)
         tryCompare(tip, "visible", true)
-        compare(tip.text, "Hide")
+        compare(tip.text, "Hide (Esc)")
         mouseClick(ui.hideButton)
         tryCompare(tip, "visible", false)
     }

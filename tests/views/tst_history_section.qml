@@ -158,7 +158,8 @@ TestCase {
             { tag: "clear all", objectName: "clearAllButton", role: Accessible.Button, accessibleName: "Clear all" },
             { tag: "row text", objectName: "historyText", role: Accessible.StaticText, accessibleName: "Stretch" },
             { tag: "row date", objectName: "historyDate", role: Accessible.StaticText, accessibleName: "" },
-            { tag: "row cross", objectName: "historyDeleteButton", role: Accessible.Button, accessibleName: "Delete" },
+            { tag: "row cross", objectName: "historyDeleteButton", role: Accessible.Button, accessibleName: "Delete",
+              description: "Stretch" },
         ]
     }
 
@@ -170,5 +171,7 @@ TestCase {
         // The date's name is the date it shows, whatever the clock says by now.
         compare(item.Accessible.name, data.accessibleName || item.text)
         verify(item.Accessible.name.length > 0)
+        // A control acting on one row says which: its description is the row's text.
+        compare(item.Accessible.description, data.description || "")
     }
 }

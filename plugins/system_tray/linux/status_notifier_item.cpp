@@ -19,10 +19,17 @@ const QString menuPath = u"/MenuBar"_s;
 const QString watcherPath = u"/StatusNotifierWatcher"_s;
 
 // Hosts report positions in the display's own pixels; the app places windows in logical ones.
+// Qt keeps each screen's top-left corner where it is natively and scales what lies beyond it.
 QPoint toLogical(QPoint native) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
-    return (QPointF(native) / ratio).toPoint();
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (const QScreen* screen : screens) {
+        const QRect logical = screen->geometry();
+        const qreal ratio = screen->devicePixelRatio();
+        if (QRect(logical.topLeft(), logical.size() * ratio).contains(native))
+            return logical.topLeft() + (QPointF(native - logical.topLeft()) / ratio).toPoint();
+    }
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    return (QPointF(native) / (primary ? primary->devicePixelRatio() : 1.0)).toPoint();
 }
 
 // The icon's likely rectangle from a point on it: a point in a panel along the top or bottom of

@@ -5,6 +5,7 @@
 #include "vantel_root.h"
 
 #include <QCborMap>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -40,44 +41,93 @@ private slots:
     void aToggleDuringAShowShowsAgain();
     void initErrorsAreLoggedAndStopTheStartUp();
     void eachOpeningAsksForOneQuote();
-    void aLaterStartTogglesThePanel();
     void anAlarmWhileHiddenIsAnnounced_data();
     void anAlarmWhileHiddenIsAnnounced();
 };
 
 void TestVantelRoot::placesThePanelUnderTheTrayIcon_data() {
     QTest::addColumn<MethodResponse>("bounds");
+    QTest::addColumn<MethodResponse>("screens");
     QTest::addColumn<bool>("firstMoveFails");
     QTest::addColumn<QList<QPointF>>("expectedMoves");
-    QTest::newRow("under the icon") << MethodResponse::success(rect(1000, 0, 30, 24)) << false
-                                    << QList<QPointF>{{835, 28}};
-    // Never moved back onto the screen.
-    QTest::newRow("icon at the left edge") << MethodResponse::success(rect(0, 0, 22, 22)) << false
-                                           << QList<QPointF>{{-169, 26}};
-    QTest::newRow("no bounds") << MethodResponse::success() << false << QList<QPointF>{{800, 30}};
+    QTest::addColumn<double>("expectedHeight");
+    using Screens = QList<std::pair<QRectF, QRectF>>;
+    // 1280 x 800 with a 24-pixel bar along the top; the same bar at the bottom; a bar along the left.
+    const MethodResponse topBar = TestPlatform::displays({{{0, 0, 1280, 800}, {0, 24, 1280, 776}}});
+    const MethodResponse bottomBar = TestPlatform::displays({{{0, 0, 1280, 800}, {0, 0, 1280, 776}}});
+    const MethodResponse leftBar = TestPlatform::displays({{{0, 0, 1280, 800}, {40, 0, 1240, 800}}});
+    const MethodResponse noScreens = MethodResponse::error("E", "no screens");
+    const MethodResponse noBounds = MethodResponse::success();
+
+    // Where it already lies on the screen, centred 4 pixels below the icon.
+    QTest::newRow("top bar, middle") << MethodResponse::success(rect(1000, 0, 30, 24)) << topBar << false
+                                     << QList<QPointF>{{835, 28}} << 750.0;
+    QTest::newRow("top bar, right end") << MethodResponse::success(rect(1240, 0, 40, 24)) << topBar << false
+                                        << QList<QPointF>{{916, 28}} << 750.0;
+    QTest::newRow("top bar, left end") << MethodResponse::success(rect(0, 0, 22, 22)) << topBar << false
+                                       << QList<QPointF>{{4, 26}} << 750.0;
+    QTest::newRow("bottom bar, right end") << MethodResponse::success(rect(1240, 776, 24, 24)) << bottomBar << false
+                                           << QList<QPointF>{{916, 22}} << 750.0;
+    QTest::newRow("left bar, near the top") << MethodResponse::success(rect(4, 100, 32, 32)) << leftBar << false
+                                            << QList<QPointF>{{40, 46}} << 750.0;
+    QTest::newRow("second screen") << MethodResponse::success(rect(2500, 0, 30, 24))
+                                   << TestPlatform::displays(Screens{{{0, 0, 1280, 800}, {0, 24, 1280, 776}},
+                                                                     {{1280, 0, 1280, 800}, {1280, 24, 1280, 776}}})
+                                   << false << QList<QPointF>{{2196, 28}} << 750.0;
+    // 1366 x 768 with a 32-pixel bar: 736 pixels left, the panel is made to fit below the icon.
+    QTest::newRow("short screen") << MethodResponse::success(rect(1300, 4, 24, 24))
+                                  << TestPlatform::displays({{{0, 0, 1366, 768}, {0, 32, 1366, 736}}}) << false
+                                  << QList<QPointF>{{1002, 32}} << 732.0;
+    // Without the icon: the top right of the primary screen's work area.
+    QTest::newRow("no bounds") << noBounds << topBar << false << QList<QPointF>{{916, 28}} << 750.0;
     QTest::newRow("answer is no rectangle")
-        << MethodResponse::success(QCborMap{{QStringLiteral("x"), QStringLiteral("left")}}) << false
-        << QList<QPointF>{{800, 30}};
-    QTest::newRow("bounds query fails") << MethodResponse::error("E", "no tray") << false << QList<QPointF>{{800, 30}};
-    QTest::newRow("first move fails") << MethodResponse::success(rect(1000, 0, 30, 24)) << true
-                                      << QList<QPointF>{{835, 28}, {800, 30}};
+        << MethodResponse::success(QCborMap{{QStringLiteral("x"), QStringLiteral("left")}}) << topBar << false
+        << QList<QPointF>{{916, 28}} << 750.0;
+    QTest::newRow("bounds query fails") << MethodResponse::error("E", "no tray") << topBar << false
+                                        << QList<QPointF>{{916, 28}} << 750.0;
+    QTest::newRow("first move fails") << MethodResponse::success(rect(1000, 0, 30, 24)) << topBar << true
+                                      << QList<QPointF>{{835, 28}, {916, 28}} << 750.0;
+    // Nothing known of the screens: below the icon as it is, or at a fixed place.
+    QTest::newRow("screens unknown") << MethodResponse::success(rect(0, 0, 22, 22)) << noScreens << false
+                                     << QList<QPointF>{{-169, 26}} << 750.0;
+    QTest::newRow("screens and bounds unknown") << noBounds << noScreens << false << QList<QPointF>{{800, 30}}
+                                                << 750.0;
 }
 
 void TestVantelRoot::placesThePanelUnderTheTrayIcon() {
     QFETCH(MethodResponse, bounds);
+    QFETCH(MethodResponse, screens);
     QFETCH(bool, firstMoveFails);
     QFETCH(QList<QPointF>, expectedMoves);
+    QFETCH(double, expectedHeight);
     TestPlatform platform;
     platform.trayManager.setResponse("getBounds", bounds);
+    platform.screens.setResponse("getAllDisplays", screens);
     int moveCount = 0;
     platform.windowManager.responder = [&](const MethodCall& call) {
-        if (call.method == QLatin1String("setBounds") && firstMoveFails && moveCount++ == 0)
+        if (call.method == QLatin1String("setBounds") && call.arguments.toMap().contains(QStringLiteral("x")) &&
+            firstMoveFails && moveCount++ == 0)
             return MethodResponse::error("E", "cannot move");
         return MethodResponse::success();
     };
     VantelRoot root(platform.scope);
+    // Each query that failed is told once.
+    if (!bounds.isSuccess() || (bounds.value.isMap() && !bounds.value.toMap().contains(QStringLiteral("width"))))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^\\[VantelRoot\\] tray bounds unknown: "_s));
+    if (!screens.isSuccess())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^\\[VantelRoot\\] screens unknown: "_s));
     waitBounded(root._positionBelowTray());
     QCOMPARE(moves(platform.windowManager), expectedMoves);
+    // Made shorter only where the screen needs it: fixed at that height, then resized.
+    QStringList resizes;
+    for (const MethodCall& call : platform.windowManager.calls) {
+        const QCborMap args = call.arguments.toMap();
+        if (args.contains(QStringLiteral("height")))
+            resizes.append(u"%1 %2x%3"_s.arg(call.method).arg(args.value("width").toDouble()).arg(args.value("height").toDouble()));
+    }
+    const QString size = u"360x%1"_s.arg(expectedHeight);
+    const QStringList expectedResizes{u"setMinimumSize "_s + size, u"setMaximumSize "_s + size, u"setBounds "_s + size};
+    QCOMPARE(resizes, expectedHeight == 750.0 ? QStringList() : expectedResizes);
 }
 
 void TestVantelRoot::showsAndFocusesThenCountsAsVisible() {
@@ -189,61 +239,61 @@ void TestVantelRoot::eachOpeningAsksForOneQuote() {
     QTRY_COMPARE(platform.quotesService.requests.size(), 2);
 }
 
-void TestVantelRoot::aLaterStartTogglesThePanel() {
-    TestPlatform platform;
-    VantelRoot root(platform.scope);
-
-    QCOMPARE(waitBounded(platform.instance.send("activate")).kind, MethodResponse::Kind::Success);
-    QTRY_VERIFY(root.panelVisible());
-    QCOMPARE(platform.windowManager.methods(), (QStringList{"setBounds", "show", "focus"}));
-
-    QCOMPARE(waitBounded(platform.instance.send("activate")).kind, MethodResponse::Kind::Success);
-    QTRY_VERIFY(!root.panelVisible());
-
-    platform.windowManager.clear();
-    QCOMPARE(waitBounded(platform.instance.send("Activate")).kind, MethodResponse::Kind::NotImplemented);
-    QVERIFY(platform.windowManager.calls.isEmpty());
-}
-
 void TestVantelRoot::anAlarmWhileHiddenIsAnnounced_data() {
     QTest::addColumn<TimerMode>("mode");
-    QTest::addColumn<bool>("panelShown");
-    QTest::addColumn<QStringList>("summaries");
-    QTest::newRow("focus, hidden") << TimerMode::focus << false << QStringList{u"Focus time's up! 🍅"_s};
-    QTest::newRow("short break, hidden") << TimerMode::shortBreak << false << QStringList{u"Break over!"_s};
-    QTest::newRow("long break, hidden") << TimerMode::longBreak << false << QStringList{u"Break over!"_s};
-    // The banner and the bell are in view: nothing for the desktop.
-    QTest::newRow("focus, panel shown") << TimerMode::focus << true << QStringList{};
+    QTest::addColumn<QString>("panel"); // "hidden", "shown" or "opening" when the countdown ends
+    QTest::addColumn<QString>("then");  // "dismiss", "reset" or "open"
+    QTest::addColumn<QStringList>("calls");
+    const QString focusEnded = u"notify Focus time's up! 🍅"_s;
+    QTest::newRow("focus, dismissed") << TimerMode::focus << u"hidden"_s << u"dismiss"_s
+                                      << QStringList{focusEnded, u"withdraw"_s};
+    QTest::newRow("short break, reset") << TimerMode::shortBreak << u"hidden"_s << u"reset"_s
+                                        << QStringList{u"notify Break over!"_s, u"withdraw"_s};
+    QTest::newRow("long break, seen in the panel") << TimerMode::longBreak << u"hidden"_s << u"open"_s
+                                                   << QStringList{u"notify Break over!"_s, u"withdraw"_s};
+    // The banner and the bell are in view, or about to be: nothing for the desktop.
+    QTest::newRow("panel shown") << TimerMode::focus << u"shown"_s << u"dismiss"_s << QStringList{};
+    QTest::newRow("panel opening") << TimerMode::focus << u"opening"_s << u"dismiss"_s << QStringList{};
 }
 
 void TestVantelRoot::anAlarmWhileHiddenIsAnnounced() {
     QFETCH(TimerMode, mode);
-    QFETCH(bool, panelShown);
-    QFETCH(QStringList, summaries);
+    QFETCH(QString, panel);
+    QFETCH(QString, then);
+    QFETCH(QStringList, calls);
     TestPlatform platform;
     TimerNotifier* timer = &platform.useHandTickedTimer();
     VantelRoot root(platform.scope);
-    if (panelShown)
+    if (panel == u"shown"_s)
         waitBounded(root._showPanel());
 
     timer->switchMode(mode);
     timer->start();
+    // An opening waits for the window; the countdown ends meanwhile.
+    std::optional<QCoro::Task<>> opening;
+    if (panel == u"opening"_s)
+        opening.emplace(root._showPanel());
     platform.nowMicros += fullLength(mode) * 1000000;
     timer->_tick();
     QVERIFY(timer->alarmVisible());
+    if (opening)
+        waitBounded(std::move(*opening));
     // Later changes of the same alarm announce nothing more.
     timer->_tick();
-    timer->dismissAlarm();
+    if (then == u"dismiss"_s)
+        timer->dismissAlarm();
+    else if (then == u"reset"_s)
+        timer->reset();
+    else
+        waitBounded(root._showPanel());
     timer->reset();
 
     // A round trip through the event loop: every message the app sent before it has arrived.
     waitBounded(platform.instance.send("none"));
     QStringList sent;
-    for (const MethodCall& call : platform.notifications.calls) {
-        QCOMPARE(call.method, u"notify"_s);
-        sent.append(call.arguments.toMap().value(u"summary"_s).toString());
-    }
-    QCOMPARE(sent, summaries);
+    for (const MethodCall& call : platform.notifications.calls)
+        sent.append((call.method + u' ' + call.arguments.toMap().value(u"summary"_s).toString()).trimmed());
+    QCOMPARE(sent, calls);
 }
 
 QTEST_GUILESS_MAIN(TestVantelRoot)

@@ -139,6 +139,12 @@ void TestQuotesProvider::addsTheFetchedQuote_data() {
     QTest::newRow("unknown charset is ISO-8859-1")
         << QByteArray("application/json; charset=x-klingon") << QByteArray("{\"quoteText\":\"Caf\xC3\xA9\"}")
         << QString::fromUtf8("CafÃ©|");
+    // The longest kept: counted in characters, so an emoji (two code units) counts once.
+    const QByteArray longText = QByteArray(999, 'a') + "\xF0\x9F\x8D\x85";
+    QTest::newRow("text of 1,000 and author of 200 characters")
+        << QByteArray("application/json")
+        << "{\"quoteText\":\"" + longText + "\",\"quoteAuthor\":\"" + QByteArray(200, 'b') + "\"}"
+        << QString::fromUtf8(longText + "|" + QByteArray(200, 'b'));
 }
 
 void TestQuotesProvider::addsTheFetchedQuote() {
@@ -199,6 +205,11 @@ void TestQuotesProvider::aReplyWithoutAUsableQuoteChangesNothing_data() {
     QTest::newRow("kept text after trimming") << 200 << json << QByteArray(R"({"quoteText":" Kept 1\n"})");
     QTest::newRow("invalid UTF-8 in JSON") << 200 << json << QByteArray("{\"quoteText\":\"Caf\xE9\"}");
     QTest::newRow("body over 1 MiB") << 200 << json << good + QByteArray(QuotesNotifier::maxBodyBytes, ' ');
+    // A reply just under the body cap must not put megabytes into the settings file.
+    QTest::newRow("text over 1,000 characters")
+        << 200 << json << "{\"quoteText\":\"" + QByteArray(1001, 'a') + "\",\"quoteAuthor\":\"B\"}";
+    QTest::newRow("author over 200 characters")
+        << 200 << json << "{\"quoteText\":\"New\",\"quoteAuthor\":\"" + QByteArray(201, 'b') + "\"}";
 }
 
 void TestQuotesProvider::aReplyWithoutAUsableQuoteChangesNothing() {

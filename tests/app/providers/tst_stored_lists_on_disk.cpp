@@ -7,9 +7,12 @@
 #include "preferences/preferences_plugin.h"
 #include "provider_scope.h"
 #include "tasks_provider.h"
+#include "theme_provider.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
@@ -85,6 +88,8 @@ private slots:
     void everyChangeSurvivesARestart();
     void aKillAtAnyMomentLeavesReadableLists_data();
     void aKillAtAnyMomentLeavesReadableLists();
+    void aValueThatIsNoTextIsKeptAndTheStoreStartsFromItsDefault_data();
+    void aValueThatIsNoTextIsKeptAndTheStoreStartsFromItsDefault();
 };
 
 void TestStoredListsOnDisk::init() {
@@ -134,6 +139,39 @@ void TestStoredListsOnDisk::aKillAtAnyMomentLeavesReadableLists() {
              qPrintable(u"%1 tasks after %2 changes"_s.arg(next.tasks.count()).arg(changesBeforeKill)));
     QVERIFY(next.history.count() >= changesBeforeKill / 3);
     QCOMPARE(next.tasks.state()->last()->text, u"Task 1, \"quoted\", with a long tail of words"_s);
+}
+
+void TestStoredListsOnDisk::aValueThatIsNoTextIsKeptAndTheStoreStartsFromItsDefault_data() {
+    QTest::addColumn<QString>("key");
+    // An unquoted comma makes Qt read the value as a list of texts.
+    QTest::newRow("theme") << u"vantel-theme"_s;
+    QTest::newRow("tasks") << u"vantel-tasks"_s;
+    QTest::newRow("history") << u"vantel-history"_s;
+}
+
+void TestStoredListsOnDisk::aValueThatIsNoTextIsKeptAndTheStoreStartsFromItsDefault() {
+    QFETCH(QString, key);
+    QFile file(settingsFile());
+    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[General]\n" + key.toUtf8() + "=dark, light\n");
+    file.close();
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(u"[StoredText] %1: The value under %1 is not a text"_s.arg(key)));
+
+    Run run;
+    ThemeNotifier& theme = run.scope.read(themeProvider);
+    waitBounded(theme.load());
+    QCOMPARE(theme.state(), false);
+    QCOMPARE(run.tasks.count(), 0);
+    QCOMPARE(run.history.count(), 0);
+
+    // The first write over it copies it once, as the file spelled it.
+    waitBounded(theme.toggle());
+    waitBounded(run.tasks.add(u"First"_s));
+    run.completeAt(0);
+    const QSettings stored(settingsFile(), QSettings::IniFormat);
+    QCOMPARE(stored.value(key + u".unreadable"_s).toString(), u"dark, light"_s);
+    QCOMPARE(stored.childKeys().filter(u".unreadable"_s).size(), 1);
 }
 
 int main(int argc, char* argv[]) {

@@ -7,6 +7,7 @@
 #include <QCborMap>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -79,9 +80,9 @@ private:
 };
 
 void TestTrayService::init() {
-    // The icon file goes to the temporary folder: a private one per test.
+    // The icon file goes to the session's runtime folder: a private one per test.
     temp_ = std::make_unique<QTemporaryDir>();
-    qputenv("TMPDIR", temp_->path().toUtf8());
+    qputenv("XDG_RUNTIME_DIR", temp_->path().toUtf8());
     platform_ = std::make_unique<TestPlatform>();
     tray_ = &platform_->scope.read(trayService);
     logLines.clear();
@@ -122,8 +123,10 @@ void TestTrayService::installsTitleThenIconThenMenu() {
     QCOMPARE(channel.calls[0].arguments.toMap().value("title"_L1).toString(), expectedTitle);
 
     const QCborMap icon = callTo(channel, u"setIcon"_s).arguments.toMap();
-    const QString path = QDir::tempPath() + u"/vantel_tray_icon.png"_s;
+    const QString path = temp_->filePath(u"vantel/vantel_tray_icon.png"_s);
     QCOMPARE(icon.value("iconPath"_L1).toString(), path);
+    // Another user can neither read the folder nor put anything in the icon's place.
+    QCOMPARE(QFileInfo(temp_->filePath(u"vantel"_s)).permissions() & 0x0077, QFile::Permissions());
     QCOMPARE(icon.value("isTemplate"_L1), QCborValue(false));
     QCOMPARE(icon.value("iconPosition"_L1).toString(), u"left"_s);
     QFile file(path);
@@ -159,7 +162,7 @@ void TestTrayService::failingIconLogsOnceAndTheRestWorks() {
     if (trayRefusesIcon)
         channel.setResponse(u"setIcon"_s, MethodResponse::error(u"bad-icon"_s, u"no such image"_s));
     else
-        QVERIFY(QDir(temp_->path()).mkdir(u"vantel_tray_icon.png"_s)); // a folder where the file goes
+        QVERIFY(QDir(temp_->path()).mkpath(u"vantel/vantel_tray_icon.png"_s)); // a folder where the file goes
 
     Callbacks callbacks;
     waitForInit(*tray_, callbacks);

@@ -1,0 +1,59 @@
+#include "panel_placement.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// Between the icon and the panel, and between the panel and the work area's edge.
+constexpr double gap = 4;
+
+double distance(const QRectF& area, const QPointF& point) {
+    const double dx = std::max({area.left() - point.x(), 0.0, point.x() - area.right()});
+    const double dy = std::max({area.top() - point.y(), 0.0, point.y() - area.bottom()});
+    return std::hypot(dx, dy);
+}
+
+// The screen that holds the point, or the nearest one to it.
+const ScreenArea& displayAt(const QPointF& point, const QList<ScreenArea>& displays) {
+    return *std::min_element(displays.cbegin(), displays.cend(), [&point](const ScreenArea& a, const ScreenArea& b) {
+        return distance(a.frame, point) < distance(b.frame, point);
+    });
+}
+
+// Moved only where it crosses the edge of [low, high), and then to lie `gap` inside it.
+double keepWithin(double start, double length, double low, double high) {
+    if (start + length > high)
+        start = high - length - gap;
+    if (start < low)
+        start = low + gap;
+    return std::max(start, low);
+}
+} // namespace
+
+PanelPlacement placePanel(const std::optional<QRectF>& icon, const QList<ScreenArea>& displays) {
+    const ScreenArea& display = icon ? displayAt(icon->center(), displays) : displays.first();
+    const QRectF work = display.workArea;
+    // The panel's content scrolls, so on a short screen the window is made to fit.
+    const double height = std::min(panelHeight, work.height() - gap);
+    if (!icon)
+        return {{work.right() - panelWidth - gap, work.top() + gap}, height};
+
+    const bool upperHalf = icon->center().y() < display.frame.center().y();
+    // The bar the icon sits in, told by the side on which it starts outside the work area (an item
+    // wider than a side bar sticks out of it).
+    const bool inTopOrBottomBar = icon->top() < work.top() || icon->bottom() > work.bottom();
+    const bool inLeftBar = !inTopOrBottomBar && icon->left() < work.left();
+    const bool inRightBar = !inTopOrBottomBar && icon->right() > work.right();
+    QPointF at;
+    if (inLeftBar || inRightBar) {
+        at.setX(inLeftBar ? std::min(icon->right(), work.left()) + gap
+                          : std::max(icon->left(), work.right()) - gap - panelWidth);
+        at.setY(upperHalf ? icon->top() : icon->bottom() - height);
+    } else {
+        at.setX(icon->center().x() - panelWidth / 2);
+        at.setY(upperHalf ? icon->bottom() + gap : icon->top() - gap - height);
+    }
+    at.setX(keepWithin(at.x(), panelWidth, work.left(), work.right()));
+    at.setY(keepWithin(at.y(), height, work.top(), work.bottom()));
+    return {at, height};
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "screen_retriever.h"
+
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+
+#include <optional>
+
+// Where the panel opens, and how tall it is there.
+struct PanelPlacement {
+    QPointF position;
+    double height = 0;
+
+    bool operator==(const PanelPlacement&) const = default;
+};
+
+inline constexpr double panelWidth = 360;
+inline constexpr double panelHeight = 750;
+
+// The panel's place beside the tray icon, in logical pixels. Centred 4 pixels below an icon in
+// the upper half of its screen (above one in the lower half, beside a bar along the left or right
+// edge), then moved as little as needed to lie inside that screen's work area, made
+// shorter where the work area is. Without the icon's rectangle: the top right of the primary
+// screen's work area. `displays` holds every screen, the primary first, and is never empty.
+PanelPlacement placePanel(const std::optional<QRectF>& icon, const QList<ScreenArea>& displays);

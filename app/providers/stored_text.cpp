@@ -1,0 +1,58 @@
+#include "stored_text.h"
+
+#include "preferences.h"
+
+#include <QDebug>
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+StoredText::StoredText(Preferences& preferences, QString key)
+    : preferences_(&preferences)
+    , key_(std::move(key)) {}
+
+QCoro::Task<std::optional<QString>> StoredText::read() {
+    const QString key = key_;
+    std::optional<QString> stored;
+    try {
+        stored = co_await preferences_->getString(key);
+    } catch (const MethodError& error) {
+        if (error.code != Preferences::notText)
+            throw;
+        qWarning().noquote() << u"[StoredText] %1: %2"_s.arg(key, error.message);
+        // The value's text as the settings file holds it, where the store could tell it.
+        unreadable_ = error.details.toString();
+    }
+    if (stored && stored->isEmpty())
+        stored.reset();
+    co_return stored;
+}
+
+QCoro::Task<> StoredText::write(QString text) {
+    const Preferences& preferences = *preferences_;
+    const QString key = key_;
+    if (!unreadable_) {
+        co_await preferences.setString(key, text);
+        co_return;
+    }
+
+    // Both writes are issued now, the copy first, so a quicker later write cannot overtake
+    // the copy and this one still carries the value of this moment.
+    const QString kept = *std::exchange(unreadable_, std::nullopt);
+    const QString copyKey = key + u".unreadable"_s;
+    QCoro::Task<> copy = preferences.setString(copyKey, kept);
+    QCoro::Task<> value = preferences.setString(key, text);
+    std::exception_ptr copyError;
+    try {
+        co_await copy;
+    } catch (...) {
+        // Still only in memory: the next change tries the copy again.
+        if (!unreadable_)
+            unreadable_ = kept;
+        copyError = std::current_exception();
+    }
+    co_await value;
+    if (copyError)
+        std::rethrow_exception(copyError);
+}

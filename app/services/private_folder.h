@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// The folder for what the app writes while it runs (the tray icon's picture): `vantel` in the
+// session's runtime folder where there is one, else the user's cache folder for the app. Created
+// for the user alone; never the shared temporary folder, where another user's file or a planted
+// link could be in the way. Throws std::runtime_error when it cannot be made.
+QString privateFolder();

@@ -1,0 +1,191 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Vantel
+
+// One task. The first row carries the marks of the task to do next: tint, accent bar, accent
+// ring and bold text. The handle at the trailing end drags the row at once; with any of the
+// row's controls focused, Alt+Up and Alt+Down move the task one place.
+Item {
+    id: row
+
+    required property int index
+    required property string taskId
+    required property string text
+    required property taskRef task
+    required property bool isDark
+
+    readonly property bool isFirst: index === 0
+    readonly property bool hovered: rowHover.hovered
+    readonly property bool holdsFocus: ring.activeFocus || cross.activeFocus || handle.activeFocus
+    // Set by the list: where the row draws itself from its place, following the pointer while
+    // it is dragged, or stepping aside to show the gap while another row is.
+    property real offset: 0
+
+    // One of the row's controls took the keyboard focus.
+    signal focusEntered()
+    signal completeClicked()
+    signal deleteClicked()
+    // One place up (-1) or down (+1).
+    signal moveRequested(int step)
+    // The pointer on the handle, pressed, moved and released; `rowY` is its height from the
+    // top of the row's place.
+    signal dragStarted(real rowY)
+    signal dragMoved(real rowY)
+    signal dropped()
+    signal dragCanceled()
+
+    implicitHeight: Math.max(36, label.implicitHeight + 16)
+
+    onHoldsFocusChanged: if (holdsFocus) row.focusEntered()
+
+    // Gives the keyboard focus to the delete control, or else to the complete control.
+    function focusControl(deleting) {
+        (deleting ? cross : ring).forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    Keys.onPressed: event => {
+        if ((event.modifiers & Qt.AltModifier) && (event.key === Qt.Key_Up || event.key === Qt.Key_Down)) {
+            row.moveRequested(event.key === Qt.Key_Up ? -1 : 1)
+            event.accepted = true
+        }
+    }
+
+    HoverHandler { id: rowHover }
+
+    // Everything the row draws; it alone moves during a drag, unchanged.
+    Rectangle {
+        id: body
+
+        objectName: "rowBody"
+        y: row.offset
+        width: row.width
+        height: row.height
+        radius: 6
+        color: row.isFirst ? (row.isDark ? "#3A1A1A" : "#FFF5F5") : "transparent"
+
+        Rectangle {
+            objectName: "firstRowBar"
+            visible: row.isFirst
+            width: 3
+            height: parent.height
+            color: "#E53E3E"
+        }
+
+        RowLayout {
+            anchors { fill: parent; leftMargin: 12; rightMargin: 4 }
+            spacing: 10
+
+            RowButton {
+                id: ring
+
+                objectName: "completeButton"
+                text: "Complete task"
+                implicitWidth: 18
+                implicitHeight: 18
+                background: Rectangle {
+                    radius: width / 2
+                    color: "transparent"
+                    border { width: 1.5; color: row.isFirst ? "#E53E3E" : (row.isDark ? "#48484A" : "#E5E7EB") }
+                }
+                onClicked: row.completeClicked()
+            }
+
+            Text {
+                id: label
+
+                objectName: "taskText"
+                Layout.fillWidth: true
+                text: row.text
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                color: row.isDark ? "#F5F5F7" : "#111827"
+                font { pixelSize: 13; weight: row.isFirst ? 600 : 400 }
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+
+            // The small cross: faint, stronger while the pointer is over the row, in the
+            // accent while it is over the cross itself.
+            RowButton {
+                id: cross
+
+                objectName: "deleteButton"
+                readonly property color crossColor: hovered ? "#E53E3E" : (row.isDark ? "#636366" : "#9CA3AF")
+
+                text: "Delete task"
+                implicitWidth: 20
+                implicitHeight: 20
+                hoverEnabled: true
+                opacity: hovered || visualFocus ? 1.0 : row.hovered ? 0.7 : 0.4
+                contentItem: Item {
+                    Rectangle { anchors.centerIn: parent; width: 10; height: 1.5; radius: 0.75; rotation: 45; antialiasing: true; color: cross.crossColor }
+                    Rectangle { anchors.centerIn: parent; width: 10; height: 1.5; radius: 0.75; rotation: -45; antialiasing: true; color: cross.crossColor }
+                }
+                onClicked: row.deleteClicked()
+            }
+
+            // Three short lines: the drag handle, which also moves the task for assistive
+            // technology.
+            Control {
+                id: handle
+
+                objectName: "dragHandle"
+                implicitWidth: 20
+                implicitHeight: 20
+                focusPolicy: Qt.TabFocus
+                Accessible.role: Accessible.Grip
+                Accessible.name: "Reorder task"
+                Accessible.description: row.text
+                AccessibleActions.names: ["Move up", "Move down"]
+                AccessibleActions.onTriggered: name => row.moveRequested(name === "Move up" ? -1 : 1)
+
+                contentItem: Item {
+                    Column {
+                        anchors.centerIn: parent
+                        spacing: 2.5
+                        Repeater {
+                            model: 3
+                            Rectangle { width: 12; height: 1.5; radius: 0.75; color: row.isDark ? "#636366" : "#9CA3AF" }
+                        }
+                    }
+                }
+
+                FocusFrame { visible: handle.visualFocus }
+
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: pressed ? Qt.ClosedHandCursor : Qt.OpenHandCursor
+                    // The list must not take the gesture over for scrolling.
+                    preventStealing: true
+                    onPressed: mouse => row.dragStarted(mapToItem(row, mouse.x, mouse.y).y)
+                    onPositionChanged: mouse => row.dragMoved(mapToItem(row, mouse.x, mouse.y).y)
+                    onReleased: row.dropped()
+                    onCanceled: row.dragCanceled()
+                }
+            }
+        }
+    }
+
+    // A control of the row: announced with its task's text, pressed by Space or Return.
+    component RowButton: AbstractButton {
+        id: button
+
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+        Accessible.description: row.text
+        Accessible.onPressAction: clicked()
+        // Reached by Tab; a click leaves the focus where it was.
+        focusPolicy: Qt.TabFocus
+        HoverHandler { cursorShape: Qt.PointingHandCursor }
+
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
+        // A focused button keeps its keys even where the panel uses them as shortcuts.
+        Keys.onShortcutOverride: event => event.accepted = [Qt.Key_Space, Qt.Key_Return, Qt.Key_Enter].includes(event.key)
+
+        FocusFrame { visible: button.visualFocus }
+    }
+}

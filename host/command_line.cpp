@@ -1,0 +1,97 @@
+#include "command_line.h"
+
+#include <QCommandLineParser>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString usage = uR"(Usage: vantel [option]
+A focus timer in the system tray. Without an option, starts Vantel, or opens or closes
+the panel of the Vantel that already runs.
+
+Options for the running Vantel:
+  --toggle                  open the panel, or close it when it is open
+  --show                    open the panel
+  --hide                    close the panel
+  --start                   start or resume the countdown
+  --pause                   pause the countdown
+  --reset                   reset the countdown to its mode's full length
+  --mode focus|short|long   switch the mode (not while the countdown runs)
+  --status                  print the tray title once: 24:13, 25:00, Done! 🍅
+  --status --follow         print it again at every change, until Vantel quits
+  --status --json           print mode, phase, seconds left and title as JSON, one
+                            object per line (also with --follow)
+
+  -h, --help                show this help
+  -v, --version             show the version
+)"_s;
+
+// The commands that take no value, each sent under its own name.
+const QStringList plainCommands{u"toggle"_s, u"show"_s, u"hide"_s, u"start"_s, u"pause"_s, u"reset"_s};
+const QStringList modes{u"focus"_s, u"short"_s, u"long"_s};
+
+CommandLine answer(const QString& text, int exitCode) {
+    return {CommandLine::Kind::Answer, {}, text, exitCode != 0, exitCode};
+}
+
+CommandLine request(CommandLine::Kind kind, const QByteArray& line) {
+    return {kind, line, {}, false, 0};
+}
+
+CommandLine usageError(const QString& message) {
+    return answer(u"vantel: %1\n\n%2"_s.arg(message, usage), 2);
+}
+} // namespace
+
+CommandLine parseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    // "-session" as Qt writes it into a session manager's restart command.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOption({{u"h"_s, u"help"_s}, {}});
+    parser.addOption({{u"v"_s, u"version"_s}, {}});
+    for (const QString& name : plainCommands)
+        parser.addOption({name, {}});
+    parser.addOption({u"mode"_s, {}, u"mode"_s});
+    parser.addOption({u"status"_s, {}});
+    parser.addOption({u"follow"_s, {}});
+    parser.addOption({u"json"_s, {}});
+    parser.addOption({u"session"_s, {}, u"id"_s});
+
+    if (!parser.parse(arguments))
+        return usageError(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(u"unexpected argument '%1'"_s.arg(parser.positionalArguments().constFirst()));
+    if (parser.isSet(u"help"_s))
+        return answer(usage, 0);
+    if (parser.isSet(u"version"_s))
+        return answer(u"vantel " VANTEL_VERSION "\n"_s, 0);
+
+    QStringList commands;
+    for (const QString& name : parser.optionNames()) {
+        if (name != u"follow"_s && name != u"json"_s && name != u"session"_s && !commands.contains(name))
+            commands.append(name);
+    }
+    if (commands.size() > 1)
+        return usageError(u"one command at a time: --%1"_s.arg(commands.join(u", --"_s)));
+    const QString command = commands.value(0);
+    if ((parser.isSet(u"follow"_s) || parser.isSet(u"json"_s)) && command != u"status"_s)
+        return usageError(u"--follow and --json go with --status"_s);
+    if (command.isEmpty())
+        return request(CommandLine::Kind::Start, "toggle");
+    if (parser.isSet(u"session"_s))
+        return usageError(u"-session starts Vantel and goes with no command"_s);
+
+    QStringList words{command};
+    if (command == u"mode"_s) {
+        const QString mode = parser.value(u"mode"_s);
+        if (!modes.contains(mode))
+            return usageError(u"--mode takes focus, short or long, not '%1'"_s.arg(mode));
+        words.append(mode);
+    } else if (command == u"status"_s) {
+        if (parser.isSet(u"follow"_s))
+            words.append(u"follow"_s);
+        if (parser.isSet(u"json"_s))
+            words.append(u"json"_s);
+    }
+    return request(CommandLine::Kind::Command, words.join(u' ').toUtf8());
+}

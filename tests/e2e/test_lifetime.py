@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""How the real vantel ends and shares the machine: a SIGTERM, SIGINT or SIGHUP (what a session's
+end, a Ctrl+C or a closed terminal send) right after a task was added ends it with status 0 and the
+task in the settings file; two users on one display each get their own icon.
+
+usage: test_lifetime.py <vantel> <build folder> <python with pyatspi>"""
+
+import os
+import pwd
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from harness import (Accessibility, Desktop, check, docked_icon, run_tests, toggle_panel,  # noqa: E402
+                     tray_icons, wait_until)
+
+if len(sys.argv) < 4:
+    print(__doc__.splitlines()[-1], file=sys.stderr)
+    sys.exit(2)
+PROGRAM, BUILD, PYTHON = sys.argv[1:4]
+NO_SERVICE = {"VANTEL_QUOTES_URL": "http://127.0.0.1:9"}
+
+
+def settings_text(d):
+    try:
+        with open(os.path.join(d.env["XDG_CONFIG_HOME"], "vantel", "vantel.conf"), encoding="utf-8") as f:
+            return f.read()
+    except OSError:
+        return ""
+
+
+def signal_right_after_adding(signum):
+    with Desktop(name="signal") as d:
+        a11y = Accessibility(d, PYTHON)
+        d.launch(PROGRAM, {**Accessibility.ENV, **NO_SERVICE})
+        toggle_panel(d, docked_icon(d))
+        a11y.do("Press", "push button", "Add task")
+        a11y.wait_for("", "text", states={"focused"})
+        d.run(["xdotool", "type", "--delay", "20", "Written at the end"])
+        a11y.wait_for("Written at the end", "text")
+        # The press has run when the action returns; its write is still on its way to the file.
+        a11y.do("Press", "push button", "Add")
+        d.app.send_signal(signum)
+        status = d.wait_for_exit()
+        check(status == 0, f"ended with {status} after {signal.Signals(signum).name}: {d.app_output()}")
+        check("Written at the end" in settings_text(d), f"the task is not in the settings file: {settings_text(d)!r}")
+        check("ERROR" not in d.app_output() and "Sanitizer" not in d.app_output(), d.app_output())
+
+
+def test_two_users_each_get_their_icon():
+    if os.geteuid() != 0:
+        print("skipped: needs root to start vantel as the user nobody too", flush=True)
+        return
+    nobody = pwd.getpwnam("nobody")
+    # An installed copy that the other user can read, and a home and runtime folder of its own.
+    prefix = tempfile.mkdtemp(prefix="vantel-two-users-")
+    try:
+        os.chmod(prefix, 0o755)
+        subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True, capture_output=True)
+        home = os.path.join(prefix, "home-nobody")
+        for sub in ("", "runtime"):
+            os.makedirs(os.path.join(home, sub), mode=0o700, exist_ok=True)
+            os.chown(os.path.join(home, sub), nobody.pw_uid, nobody.pw_gid)
+        program = os.path.join(prefix, "bin/vantel")
+        with Desktop(name="two-users") as d:
+            d.launch(program)
+            first = docked_icon(d)
+            env = {k: v for k, v in d.env.items() if not k.startswith(("XDG_", "DBUS_"))}
+            env.update(HOME=home, XDG_RUNTIME_DIR=os.path.join(home, "runtime"), TMPDIR="/tmp",
+                       DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent/bus")
+            log = open(os.path.join(d.root, "nobody.log"), "ab")
+            other = subprocess.Popen(["setpriv", f"--reuid={nobody.pw_uid}", f"--regid={nobody.pw_gid}",
+                                      "--clear-groups", program], env=env, stdin=subprocess.DEVNULL,
+                                     stdout=log, stderr=log)
+            d.processes.append(("vantel-nobody", other))
+            # Both items show their title beside the red ball, each drawn from its own user's file.
+            icons = wait_until(lambda: [i for i in tray_icons(d) if i["width"] >= 2 * i["height"]][1:] and
+                               tray_icons(d), message="a second docked item with its title")
+            check(len(icons) == 2, f"docked items: {icons} (first was {first})")
+            d.screenshot("two_users_tray.png", crop=(icons[0]["x"] - 60, 0, 200, 24), scale=4)
+            with open(os.path.join(d.root, "nobody.log"), encoding="utf-8", errors="replace") as f:
+                other_log = f.read()
+            for output in (d.app_output(), other_log):
+                check("icon generation failed" not in output, output)
+            check(other.poll() is None and d.app.poll() is None, f"a program ended: {other_log}")
+    finally:
+        shutil.rmtree(prefix, ignore_errors=True)
+
+
+run_tests([(f"{signal.Signals(s).name} right after adding a task", lambda s=s: signal_right_after_adding(s))
+           for s in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP)]
+          + [("two users each get their icon", test_two_users_each_get_their_icon)])

@@ -1,0 +1,47 @@
+#!/usr/bin/env python3
+"""The real vantel in a Wayland session (sway, headless, with XWayland): it runs as an X11 client,
+registers its item with the session's StatusNotifierWatcher (sni_host), a press reported over
+D-Bus opens the panel on the screen, and "Quit Vantel" ends it with status 0.
+
+usage: test_wayland.py <vantel> <sni_host>"""
+
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from harness import SniHost, Desktop, check, run_tests, vantel_windows, wait_until  # noqa: E402
+
+if len(sys.argv) < 3:
+    print(__doc__.splitlines()[-1], file=sys.stderr)
+    sys.exit(2)
+PROGRAM, SNI_HOST = sys.argv[1:3]
+
+
+def screen_size(d):
+    out = d.run(["xwininfo", "-root"])
+    return tuple(int(re.search(rf"{key}:\s+(\d+)", out).group(1)) for key in ("Width", "Height"))
+
+
+def shown_panel(d):
+    return next((info for _, info in vantel_windows(d, visible=True) if info["width"] == 360), None)
+
+
+def test_sway_session():
+    with Desktop(name="wayland", wayland=True) as d:
+        host = SniHost(d, SNI_HOST)
+        d.launch(PROGRAM)
+        wait_until(host.items, message="the item to register with the session's watcher")
+        width, height = screen_size(d)
+        # A press near the top right corner, where a bar's tray would be.
+        check(host.ask(f"activate {width - 20} 10") == "ok", "Activate was refused")
+        panel = wait_until(lambda: shown_panel(d), message="the panel on XWayland")
+        check(0 <= panel["x"] and panel["x"] + panel["width"] <= width and 0 <= panel["y"]
+              and panel["y"] + panel["height"] <= height, f"panel {panel} not on the {width} x {height} screen")
+        quit_id = [item for item, text in host.menu().items() if text == "Quit Vantel"][0]
+        host.ask(f"click {quit_id}")
+        status = d.wait_for_exit()
+        check(status == 0, f'"Quit Vantel" ended vantel with status {status}: {d.app_output()}')
+
+
+run_tests([("a sway session with XWayland", test_sway_session)])
