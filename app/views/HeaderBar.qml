@@ -182,7 +182,6 @@ Item {
 
         ToolTip.text: keyText ? `${tooltip} (${keyText})` : tooltip
         ToolTip.visible: hovered && !tipDismissed
-        // Qt 6.4's type description of styleHints lists no properties.
         ToolTip.delay: Qt.styleHints.mousePressAndHoldInterval // qmllint disable
 
         Accessible.role: Accessible.Button

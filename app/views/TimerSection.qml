@@ -232,7 +232,7 @@ Item {
 
         ToolTip.text: `${label} (${keyText})`
         ToolTip.visible: hovered
-        ToolTip.delay: Qt.styleHints.mousePressAndHoldInterval
+        ToolTip.delay: Qt.styleHints.mousePressAndHoldInterval // qmllint disable
 
         Accessible.role: Accessible.Button
         Accessible.name: label
@@ -272,7 +272,7 @@ Item {
 
         ToolTip.text: `${label} (${keyText})`
         ToolTip.visible: hovered
-        ToolTip.delay: Qt.styleHints.mousePressAndHoldInterval
+        ToolTip.delay: Qt.styleHints.mousePressAndHoldInterval // qmllint disable
 
         Accessible.role: Accessible.Button
         Accessible.name: label
@@ -320,7 +320,7 @@ Item {
 
         ToolTip.text: `${label} (${modeKey.nativeText})`
         ToolTip.visible: pointer.hovered
-        ToolTip.delay: Qt.styleHints.mousePressAndHoldInterval
+        ToolTip.delay: Qt.styleHints.mousePressAndHoldInterval // qmllint disable
 
         // On the wrapper, which stays enabled, so the pointer changes over a disabled pill too.
         HoverHandler {
