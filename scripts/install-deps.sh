@@ -24,6 +24,8 @@ run_packages=(
 )
 test_packages=(
     qml6-module-qttest libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev
+    # The type descriptions of QtQml and its models, which Qt's QML linter reads (all_qmllint).
+    qml6-module-qtqml qml6-module-qtqml-models
     xvfb xserver-xephyr openbox trayer xdotool x11-utils x11-xserver-utils imagemagick wmctrl
     dbus dbus-x11 python3 python3-dbus at-spi2-core python3-pyatspi
     libfaketime pulseaudio pulseaudio-utils sway xwayland

@@ -4,12 +4,14 @@
 # session bus and sound server, and stop them again.
 # Usage: scripts/test.sh [--sanitize|--portable]   (--sanitize: unit tests in an ASan+UBSan build;
 # --portable: the build from Qt's portable classes only, its unit tests and its end-to-end test)
+# VANTEL_WERROR=ON in the environment makes every warning an error, as CI does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
 
 if [ "${1:-}" = "--sanitize" ]; then
-    cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTEL_SANITIZE=ON
+    cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTEL_SANITIZE=ON \
+        -DVANTEL_WERROR="${VANTEL_WERROR:-OFF}"
     cmake --build build-sanitize -j2
     cd build-sanitize
     # Qt and fontconfig keep caches for the life of the process; leaks are checked separately.
@@ -25,7 +27,8 @@ if [ "${1:-}" = "--portable" ]; then
         echo "test.sh: app/ or engine/ names a Linux desktop interface (above)" >&2
         exit 1
     fi
-    cmake -S . -B build-portable -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTEL_PORTABLE=ON
+    cmake -S . -B build-portable -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTEL_PORTABLE=ON \
+        -DVANTEL_WERROR="${VANTEL_WERROR:-OFF}"
     cmake --build build-portable -j2
     cd build-portable
     # Nothing of ours links them: whatever Qt itself loads is Qt's choice on each platform.
@@ -37,7 +40,9 @@ if [ "${1:-}" = "--portable" ]; then
     exit 0
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTEL_BUILD_BENCH=ON
-cmake --build build -j2
-cd build
+# A folder of its own, apart from scripts/run.sh's Release build.
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTEL_BUILD_BENCH=ON \
+    -DVANTEL_WERROR="${VANTEL_WERROR:-OFF}"
+cmake --build build-test -j2
+cd build-test
 ctest --output-on-failure

@@ -1,6 +1,5 @@
 #include "date_time.h"
 
-#include "code_unit.h"
 #include "format_error.h"
 
 #include <algorithm>
@@ -13,6 +12,17 @@ __extension__ typedef __int128 Int128;
 
 constexpr std::int64_t MicrosPerSecond = 1'000'000;
 constexpr std::int64_t SecondsPerDay = 86'400;
+
+// The value of one code unit, the same whether the text is UTF-8 or UTF-16:
+// a plain `char` may be signed.
+template <typename Char>
+constexpr unsigned unit(Char c)
+{
+    if constexpr (sizeof(Char) == 1)
+        return static_cast<unsigned char>(c);
+    else
+        return static_cast<unsigned>(c);
+}
 
 // Howard Hinnant's days_from_civil / civil_from_days: exact for every year
 // an int64 of microseconds can reach, no table, no C library.

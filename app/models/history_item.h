@@ -23,7 +23,7 @@ struct HistoryItem {
 
     // Stored form: [{"id":"…","text":"…","createdAt":"…","completedAt":"…"},…],
     // compact; reading as for Task.
-    static HistoryItemPtr fromJson(const nlohmann::ordered_json& object);
+    static HistoryItemPtr fromJson(const nlohmann::ordered_json& object, DateTime::OffsetMemo* memo = nullptr);
     nlohmann::ordered_json toJson() const;
     static HistoryItemList listFromJson(const QString& stored);
     static HistoryItemList listFromUtf8(QByteArrayView stored);

@@ -1,87 +1,50 @@
 #include "quote.h"
 
-#include "format_error.h"
 #include "json_codec.h"
 
-#include <nlohmann/json.hpp>
-
 #include <array>
-#include <string>
 #include <string_view>
 
 namespace {
 
 constexpr std::array<std::string_view, 2> Keys{"text", "author"};
 
-QString optionalString(const json_codec::Member& member, const char* key, qsizetype index)
-{
-    using Kind = json_codec::Member::Kind;
-    switch (member.kind) {
-    case Kind::Missing:
-    case Kind::Null:
+QString optionalString(const nlohmann::ordered_json& object, const char* key) {
+    const auto it = object.find(key);
+    if (it == object.end() || it->is_null())
         return QString();
-    case Kind::String:
-        return json_codec::toQString(member);
-    case Kind::Other:
-        break;
-    }
-    throw FormatError("quote " + std::to_string(index) + " \"" + key + "\" is not a string");
+    return json_codec::requireString(object, "quote", key);
 }
 
-template <typename Text>
-QuoteList readList(Text stored)
-{
-    using json_codec::Member;
+QuoteList readList(const nlohmann::ordered_json& list) {
     QuoteList quotes;
-    json_codec::readObjects(stored, Keys, [&quotes](const Member* m, qsizetype index) {
+    quotes.reserve(static_cast<qsizetype>(list.size()));
+    for (const auto& object : list) {
         quotes.append(std::make_shared<Quote>(Quote{
-            optionalString(m[0], "text", index),
-            optionalString(m[1], "author", index),
+            optionalString(object, "text"),
+            optionalString(object, "author"),
         }));
-    });
+    }
     return quotes;
 }
 
 } // namespace
 
-nlohmann::ordered_json Quote::toJson() const
-{
-    auto object = nlohmann::ordered_json::object();
+nlohmann::ordered_json Quote::toJson() const {
+    auto object = json_codec::objectWithRoom(2);
     object["text"] = text.toStdString();
     object["author"] = author.toStdString();
     return object;
 }
 
-QuoteList Quote::listFromJson(const QString& stored)
-{
-    return readList(QStringView(stored));
+QuoteList Quote::listFromJson(const QString& stored) {
+    return readList(json_codec::parseList(QStringView(stored), Keys));
 }
 
-QuoteList Quote::listFromUtf8(QByteArrayView stored)
-{
-    return readList(stored);
+QuoteList Quote::listFromUtf8(QByteArrayView stored) {
+    return readList(json_codec::parseList(stored, Keys));
 }
 
-QString Quote::listToJson(const QuoteList& quotes)
-{
-    qsizetype expected = 2;
-    for (const QuotePtr& quote : quotes) {
-        if (quote)
-            expected += quote->text.size() + quote->author.size() + 24;
-    }
-    json_codec::Writer out(expected);
-    out.ascii("[");
-    bool first = true;
-    for (const QuotePtr& quote : quotes) {
-        if (!quote)
-            continue;
-        out.ascii(first ? "{\"text\":" : ",{\"text\":");
-        first = false;
-        out.string(quote->text);
-        out.ascii(",\"author\":");
-        out.string(quote->author);
-        out.ascii("}");
-    }
-    out.ascii("]");
-    return out.take();
+QString Quote::listToJson(const QuoteList& quotes) {
+    return json_codec::writeList(quotes);
 }

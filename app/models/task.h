@@ -23,7 +23,7 @@ struct Task {
     // Stored form: [{"id":"…","text":"…","createdAt":"…"},…], compact.
     // Readers are all-or-nothing and throw FormatError; unknown keys are
     // ignored and not written back.
-    static TaskPtr fromJson(const nlohmann::ordered_json& object);
+    static TaskPtr fromJson(const nlohmann::ordered_json& object, DateTime::OffsetMemo* memo = nullptr);
     nlohmann::ordered_json toJson() const;
     static TaskList listFromJson(const QString& stored);
     // Same, straight from the file's bytes, so invalid UTF-8 is refused

@@ -177,6 +177,8 @@ Item {
         // A click puts the tooltip away until the pointer leaves, so that it never covers what
         // the click opened.
         property bool tipDismissed: false
+        // The splash's size, grown from the press point at every press.
+        property real splashScale: 1
 
         padding: 6
         hoverEnabled: true
@@ -186,7 +188,7 @@ Item {
 
         ToolTip.text: keyText ? `${tooltip} (${keyText})` : tooltip
         ToolTip.visible: hovered && !tipDismissed
-        ToolTip.delay: Qt.styleHints.mousePressAndHoldInterval
+        ToolTip.delay: Qt.styleHints.mousePressAndHoldInterval // qmllint disable
 
         Accessible.role: Accessible.Button
         Accessible.name: tooltip
@@ -224,10 +226,10 @@ Item {
                 color: button.colours.text
                 opacity: button.pressed ? 0.12 : 0
                 transform: Scale {
-                    id: splash
-
                     origin.x: button.pressX
                     origin.y: button.pressY
+                    xScale: button.splashScale
+                    yScale: button.splashScale
                 }
 
                 Behavior on opacity {
@@ -239,14 +241,14 @@ Item {
         FontMetrics {
             id: lineMetrics
 
-            font: button.contentItem.font
+            font: (button.contentItem as Label).font
         }
 
         NumberAnimation {
             id: splashGrowth
 
-            target: splash
-            properties: "xScale,yScale"
+            target: button
+            property: "splashScale"
             from: 0.2
             to: 1
             duration: 200

@@ -237,7 +237,7 @@ Item {
 
         FocusFrame { radius: width / 2 + 3; visible: button.visualFocus }
 
-        onLineColorChanged: contentItem.requestPaint()
+        onLineColorChanged: (contentItem as Canvas).requestPaint()
 
         contentItem: Canvas {
             onPaint: {

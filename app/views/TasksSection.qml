@@ -138,7 +138,7 @@ Rectangle {
     // A task completed or deleted from the keyboard hands the focus to the same control of
     // the row that takes its place (the last row, or the add control once none is left).
     function focusRowAt(index, deleting) {
-        const row = taskRows.itemAt(Math.min(index, taskRows.count - 1))
+        const row = taskRows.itemAt(Math.min(index, taskRows.count - 1)) as TaskRow
         if (row)
             row.focusControl(deleting)
         else
@@ -215,7 +215,7 @@ Rectangle {
                 colours: section.colours
                 ToolTip.text: `${text} (${newTaskKey.nativeText})`
                 ToolTip.visible: hovered
-                ToolTip.delay: Qt.styleHints.mousePressAndHoldInterval
+                ToolTip.delay: Qt.styleHints.mousePressAndHoldInterval // qmllint disable
                 onClicked: section.toggleEntry()
 
                 PanelShortcut {

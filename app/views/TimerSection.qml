@@ -60,8 +60,11 @@ Item {
                 objectName: "ring"
                 anchors.fill: parent
                 progress: TimerNotifier.progress
+                // Qt 6.4's linter knows no qlonglong, the type of remaining.
+                // qmllint disable
                 progressColor: section.running && TimerNotifier.remaining < 60 ? section.colours.lastMinute
                                                                                : section.colours.accent
+                // qmllint enable
                 trackColor: section.colours.outline
             }
 
@@ -227,7 +230,7 @@ Item {
 
         ToolTip.text: `${label} (${keyText})`
         ToolTip.visible: hovered
-        ToolTip.delay: Qt.styleHints.mousePressAndHoldInterval
+        ToolTip.delay: Qt.styleHints.mousePressAndHoldInterval // qmllint disable
 
         Accessible.role: Accessible.Button
         Accessible.name: label
@@ -267,7 +270,7 @@ Item {
 
         ToolTip.text: `${label} (${keyText})`
         ToolTip.visible: hovered
-        ToolTip.delay: Qt.styleHints.mousePressAndHoldInterval
+        ToolTip.delay: Qt.styleHints.mousePressAndHoldInterval // qmllint disable
 
         Accessible.role: Accessible.Button
         Accessible.name: label
@@ -312,7 +315,7 @@ Item {
 
         ToolTip.text: `${label} (${modeKey.nativeText})`
         ToolTip.visible: pointer.hovered
-        ToolTip.delay: Qt.styleHints.mousePressAndHoldInterval
+        ToolTip.delay: Qt.styleHints.mousePressAndHoldInterval // qmllint disable
 
         // On the wrapper, which stays enabled, so the pointer changes over a disabled pill too.
         HoverHandler {

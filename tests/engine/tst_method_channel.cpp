@@ -1,18 +1,10 @@
 #include "binary_messenger.h"
+#include "bounded_wait.h"
 #include "method_channel.h"
 
 #include <QCborArray>
 #include <QCborMap>
 #include <QTest>
-
-
-namespace {
-// Tests may wait in a nested loop; the app never does.
-template <class T>
-T await(QCoro::Task<T> task) {
-    return QCoro::waitFor(std::move(task));
-}
-} // namespace
 
 class TestMethodChannel : public QObject {
     Q_OBJECT
@@ -91,7 +83,7 @@ void TestMethodChannel::callsReachTheOtherEndWithTheirArguments() {
         respond(MethodResponse::success(call.arguments.toMap().value(QStringLiteral("n")).toInteger() * 2));
     });
     MethodChannel app(connection.app(), QStringLiteral("c"));
-    const QCborValue value = await(app.call(QStringLiteral("double"), QCborMap{{QStringLiteral("n"), 21}}));
+    const QCborValue value = waitBounded(app.call(QStringLiteral("double"), QCborMap{{QStringLiteral("n"), 21}}));
     QCOMPARE(value.toInteger(), 42);
     QCOMPARE(received.size(), 1);
     QCOMPARE(received.first().method, QStringLiteral("double"));
@@ -107,29 +99,24 @@ void TestMethodChannel::everyKindOfReplyComesBack() {
             respond(MethodResponse::notImplemented());
     });
     MethodChannel app(connection.app(), QStringLiteral("c"));
-    const MethodResponse failed = await(app.invokeMethod(QStringLiteral("fail")));
+    const MethodResponse failed = waitBounded(app.invokeMethod(QStringLiteral("fail")));
     QCOMPARE(failed.kind, MethodResponse::Kind::Error);
     QCOMPARE(failed.errorCode, QStringLiteral("E42"));
-    QCOMPARE(await(app.invokeMethod(QStringLiteral("other"))).kind, MethodResponse::Kind::NotImplemented);
+    QCOMPARE(waitBounded(app.invokeMethod(QStringLiteral("other"))).kind, MethodResponse::Kind::NotImplemented);
 
     // The throwing form turns both into MethodError.
-    bool thrown = false;
-    auto probe = [&]() -> QCoro::Task<bool> {
-        try {
-            co_await app.call(QStringLiteral("other"));
-        } catch (const MethodError& error) {
-            thrown = error.code == QLatin1String("not-implemented");
-        }
-        co_return true;
-    };
-    QVERIFY(await(probe()));
-    QVERIFY(thrown);
+    try {
+        waitBounded(app.call(QStringLiteral("other")));
+        QFAIL("no MethodError");
+    } catch (const MethodError& error) {
+        QCOMPARE(error.code, QStringLiteral("not-implemented"));
+    }
 }
 
 void TestMethodChannel::noHandlerIsAnError() {
     MessengerConnection connection;
     MethodChannel app(connection.app(), QStringLiteral("nobody"));
-    const MethodResponse response = await(app.invokeMethod(QStringLiteral("startBell")));
+    const MethodResponse response = waitBounded(app.invokeMethod(QStringLiteral("startBell")));
     QCOMPARE(response.kind, MethodResponse::Kind::Error);
     QCOMPARE(response.errorCode, QStringLiteral("channel-error"));
 }

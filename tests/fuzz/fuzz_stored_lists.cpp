@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the readers of the stored task, history and quote lists: whatever
 // the preference file holds, reading either gives a whole list or throws FormatError, and a
-// list that was read writes back to text that reads again to the same length.
+// list that was read writes back to text that reads again and writes back to the same text.
 #include "format_error.h"
 #include "history_item.h"
 #include "quote.h"
@@ -12,14 +12,16 @@
 namespace {
 template <class Read, class Write>
 void roundTrip(QByteArrayView bytes, Read read, Write write) {
+    decltype(read(bytes)) list;
     try {
-        const auto list = read(bytes);
-        const auto again = read(write(list).toUtf8());
-        if (again.size() != list.size())
-            std::abort();
+        list = read(bytes);
     } catch (const FormatError&) {
-        // Refused whole: the caller falls back to an empty list.
+        return; // Refused whole: the caller falls back to an empty list.
     }
+    // From here on nothing may throw: what was written must read again.
+    const QString written = write(list);
+    if (write(read(written.toUtf8())) != written)
+        std::abort();
 }
 } // namespace
 

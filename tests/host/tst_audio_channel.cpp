@@ -1,5 +1,6 @@
 #include "audio_channel.h"
 #include "binary_messenger.h"
+#include "bounded_wait.h"
 
 #include <QCborMap>
 #include <QTest>
@@ -76,7 +77,7 @@ void TestAudioChannel::answersBellRequests() {
         window.reset();
 
     const MethodChannel app(connection.app(), QStringLiteral("com.vantel/audio"));
-    const MethodResponse response = QCoro::waitFor(app.invokeMethod(method, arguments));
+    const MethodResponse response = waitBounded(app.invokeMethod(method, arguments));
     QCOMPARE(response.kind, reply);
     if (reply == Kind::Success)
         QCOMPARE(response.value, QCborValue(nullptr));

@@ -1,3 +1,4 @@
+#include "bounded_wait.h"
 #include "notification_channel.h"
 
 #include <QCborMap>
@@ -61,7 +62,7 @@ MethodResponse TestNotificationChannel::send(const QString& method, const QStrin
     const MethodChannel app(connection.app(), notificationChannelName);
     QCborMap arguments;
     arguments.insert(u"summary"_s, summary);
-    return QCoro::waitFor(app.invokeMethod(method, arguments));
+    return waitBounded(app.invokeMethod(method, arguments));
 }
 
 void TestNotificationChannel::notifyBecomesOneDesktopNotification() {

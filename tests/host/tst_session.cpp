@@ -1,4 +1,5 @@
 #include "binary_messenger.h"
+#include "bounded_wait.h"
 #include "instance_bridge.h"
 #include "method_channel.h"
 #include "session_platform.h"
@@ -85,7 +86,7 @@ struct FakeApp {
         });
     }
     void send(const QString& method, const QCborValue& arguments = QCborValue(nullptr)) {
-        QCoro::waitFor(channel.invokeMethod(method, arguments));
+        waitBounded(channel.invokeMethod(method, arguments));
     }
     MethodChannel channel;
     QStringList calls;

@@ -1,4 +1,5 @@
 #include "binary_messenger.h"
+#include "bounded_wait.h"
 #include "method_channel.h"
 #include "preferences/preferences_plugin.h"
 
@@ -22,7 +23,7 @@ MethodResponse setString(const MethodChannel& channel, const QString& key, const
     QCborMap arguments;
     arguments.insert(u"key"_s, key);
     arguments.insert(u"value"_s, value);
-    return QCoro::waitFor(channel.invokeMethod(u"setString"_s, arguments));
+    return waitBounded(channel.invokeMethod(u"setString"_s, arguments));
 }
 
 // The text under `key` as a new reader of the file on disk finds it: a copy under another

@@ -1,4 +1,5 @@
 #include "binary_messenger.h"
+#include "bounded_wait.h"
 #include "method_channel.h"
 #include "system_tray_plugin.h"
 
@@ -69,7 +70,7 @@ private slots:
 
 private:
     MethodResponse call(const QString& method, const QCborValue& arguments = QCborValue(nullptr)) {
-        return QCoro::waitFor(app_->invokeMethod(method, arguments));
+        return waitBounded(app_->invokeMethod(method, arguments));
     }
     QString file(const QString& name) const { return temp_.filePath(name); }
 

@@ -1,4 +1,5 @@
 #include "binary_messenger.h"
+#include "bounded_wait.h"
 #include "method_channel.h"
 #include "url_launcher/url_launcher_plugin.h"
 
@@ -20,7 +21,7 @@ struct Fixture {
     MethodChannel app{connection.app(), u"url_launcher"_s};
 
     MethodResponse call(const QString& method, const QCborValue& arguments) {
-        return QCoro::waitFor(app.invokeMethod(method, arguments));
+        return waitBounded(app.invokeMethod(method, arguments));
     }
     MethodResponse launch(const QCborValue& url) { return call(u"launch"_s, QCborMap{{u"url"_s, url}}); }
 };

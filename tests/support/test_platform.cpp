@@ -1,5 +1,6 @@
 #include "test_platform.h"
 
+#include "bounded_wait.h"
 #include "preferences.h"
 #include "quotes_provider.h"
 #include "timer_provider.h"
@@ -43,7 +44,7 @@ MethodResponse TestPlatform::displays(const QList<std::pair<QRectF, QRectF>>& sc
 void TestPlatform::showQuotes(const QString& stored) {
     preferences.values.insert(QStringLiteral("vantel-quotes"), stored);
     QuotesNotifier& quotes = scope.read(quotesProvider);
-    QCoro::waitFor(quotes.load());
+    waitBounded(quotes.load());
     while (quotes.index() > 0)
         quotes.goNewer();
 }

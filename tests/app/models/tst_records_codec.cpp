@@ -6,9 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include <QTest>
+#include <QThread>
 
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <random>
 
 Q_DECLARE_METATYPE(TaskList)
@@ -96,6 +98,7 @@ private slots:
     void rejectsTasks();
     void rejectsInvalidUtf8_data();
     void rejectsInvalidUtf8();
+    void deepNestingNeedsNoStack();
     void roundTripsLargeVariedList();
 
     void historyReadsAndWritesBack();
@@ -331,6 +334,30 @@ void TestRecordsCodec::rejectsInvalidUtf8()
     const QByteArray inText = R"([{"id":"a","text":"x)" + bytes + R"(","createdAt":"2024-07-01T10:00:00.000Z"}])";
     QVERIFY_THROWS_EXCEPTION(FormatError, Task::listFromUtf8(inText));
     QVERIFY_THROWS_EXCEPTION(FormatError, Task::listFromUtf8("[" + bytes));
+}
+
+void TestRecordsCodec::deepNestingNeedsNoStack()
+{
+    // On a stack a hundred times too small for one frame per level, both an accepted and a
+    // refused deeply nested text are read to their end.
+    const QString plainMembers = R"("id":"a","text":"b","createdAt":"2024-07-01T10:00:00.000Z")";
+    const QByteArray ignored = ("[{" + plainMembers + R"(,"x":)" + deepArrays(1'000'000) + "}]").toUtf8();
+    const QByteArray unclosed = QByteArray("[{\"x\":") + QByteArray(1'000'000, '[');
+    qsizetype read = -1;
+    bool refused = false;
+    const std::unique_ptr<QThread> reader(QThread::create([&] {
+        read = Task::listFromUtf8(ignored).size();
+        try {
+            Task::listFromUtf8(unclosed);
+        } catch (const FormatError&) {
+            refused = true;
+        }
+    }));
+    reader->setStackSize(256 * 1024);
+    reader->start();
+    QVERIFY(reader->wait(QDeadlineTimer(60'000)));
+    QCOMPARE(read, 1);
+    QVERIFY(refused);
 }
 
 void TestRecordsCodec::roundTripsLargeVariedList()

@@ -3,6 +3,7 @@
 // The writing runs are child processes of this test, so the reading side starts from the disk.
 
 #include "binary_messenger.h"
+#include "bounded_wait.h"
 #include "preferences/preferences_plugin.h"
 #include "provider_scope.h"
 #include "tasks_provider.h"
@@ -32,14 +33,14 @@ struct Run {
     HistoryNotifier& history = scope.read(historyProvider);
 
     Run() {
-        QCoro::waitFor(tasks.load());
-        QCoro::waitFor(history.load());
+        waitBounded(tasks.load());
+        waitBounded(history.load());
     }
 
     void completeAt(int index) {
         const TaskPtr task = tasks.state()->at(index);
-        QCoro::waitFor(history.complete(task));
-        QCoro::waitFor(tasks.remove(task->id));
+        waitBounded(history.complete(task));
+        waitBounded(tasks.remove(task->id));
     }
 };
 
@@ -53,10 +54,10 @@ int changeAndReport() {
     Run run;
     for (const QString& text : {u"Buy milk, eggs"_s, u"say \"hi\"\n@home"_s, u"Call Ann"_s, u"Pay rent; now"_s,
                                 u"Grüße 🍅"_s})
-        QCoro::waitFor(run.tasks.add(text));
-    QCoro::waitFor(run.tasks.reorder(4, 0));
+        waitBounded(run.tasks.add(text));
+    waitBounded(run.tasks.reorder(4, 0));
     run.completeAt(1);
-    QCoro::waitFor(run.tasks.remove(run.tasks.state()->at(2)->id));
+    waitBounded(run.tasks.remove(run.tasks.state()->at(2)->id));
     run.completeAt(0);
     say(Task::listToJson(*run.tasks.state()));
     say(HistoryItem::listToJson(*run.history.state()));
@@ -67,7 +68,7 @@ int changeAndReport() {
 [[noreturn]] void changeForever() {
     Run run;
     for (int count = 1;; ++count) {
-        QCoro::waitFor(run.tasks.add(u"Task %1, \"quoted\", with a long tail of words"_s.arg(count)));
+        waitBounded(run.tasks.add(u"Task %1, \"quoted\", with a long tail of words"_s.arg(count)));
         if (count % 3 == 0)
             run.completeAt(1);
         say(QString::number(count));
@@ -159,14 +160,14 @@ void TestStoredListsOnDisk::aValueThatIsNoTextIsKeptAndTheStoreStartsFromItsDefa
 
     Run run;
     ThemeNotifier& theme = run.scope.read(themeProvider);
-    QCoro::waitFor(theme.load());
+    waitBounded(theme.load());
     QCOMPARE(theme.state(), false);
     QCOMPARE(run.tasks.count(), 0);
     QCOMPARE(run.history.count(), 0);
 
     // The first write over it copies it once, as the file spelled it.
-    QCoro::waitFor(theme.toggle());
-    QCoro::waitFor(run.tasks.add(u"First"_s));
+    waitBounded(theme.toggle());
+    waitBounded(run.tasks.add(u"First"_s));
     run.completeAt(0);
     const QSettings stored(settingsFile(), QSettings::IniFormat);
     QCOMPARE(stored.value(key + u".unreadable"_s).toString(), u"dark, light"_s);

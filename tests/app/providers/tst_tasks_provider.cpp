@@ -1,3 +1,4 @@
+#include "bounded_wait.h"
 #include "format_error.h"
 #include "tasks_provider.h"
 #include "test_platform.h"
@@ -52,7 +53,7 @@ QString storedTasks(const QStringList& words) {
 TasksNotifier& loadedTasks(TestPlatform& platform, const QStringList& words) {
     platform.preferences.values.insert(u"vantel-tasks"_s, storedTasks(words));
     TasksNotifier& store = platform.scope.read(tasksProvider);
-    QCoro::waitFor(store.load());
+    waitBounded(store.load());
     platform.preferences.clear();
     return store;
 }
@@ -107,7 +108,7 @@ void TestTasksProvider::addTrimsAndIgnoresBlankText() {
     const TaskListPtr before = store.state();
     QSignalSpy changes(&store, &Notifier::stateChanged);
 
-    QCoro::waitFor(store.add(typed));
+    waitBounded(store.add(typed));
 
     QCOMPARE(texts(*store.state()), expected);
     const bool added = expected.size() == 2;
@@ -162,7 +163,7 @@ void TestTasksProvider::reorder() {
     TestPlatform platform;
     TasksNotifier& store = loadedTasks(platform, {"A", "B", "C", "D"});
 
-    QCoro::waitFor(store.reorder(oldIndex, newIndex));
+    waitBounded(store.reorder(oldIndex, newIndex));
 
     QCOMPARE(texts(*store.state()), expected);
     QCOMPARE(platform.preferences.writes.size(), writes ? 1 : 0);
@@ -184,7 +185,7 @@ void TestTasksProvider::deleteWritesEvenWhenNothingMatched() {
     TasksNotifier& store = loadedTasks(platform, {"A", "B", "C"});
     const TaskListPtr before = store.state();
 
-    QCoro::waitFor(store.remove(id));
+    waitBounded(store.remove(id));
 
     QVERIFY(store.state() != before);
     QCOMPARE(texts(*store.state()), expected);
@@ -239,7 +240,7 @@ void TestTasksProvider::load() {
     QSignalSpy spy(&store, &Notifier::stateChanged);
     LogCapture log;
 
-    QCoro::waitFor(store.load());
+    waitBounded(store.load());
 
     QCOMPARE(texts(*store.state()), expected);
     QCOMPARE(spy.size(), changes ? 1 : 0);
@@ -264,8 +265,8 @@ void TestTasksProvider::unreadableTextIsCopiedOnceBeforeItIsOverwritten() {
     platform.preferences.values.insert(key, damaged);
     TasksNotifier& tasks = platform.scope.read(tasksProvider);
     HistoryNotifier& history = platform.scope.read(historyProvider);
-    QCoro::waitFor(tasks.load());
-    QCoro::waitFor(history.load());
+    waitBounded(tasks.load());
+    waitBounded(history.load());
     const bool isTasks = key == u"vantel-tasks"_s;
     const auto change = [&] {
         if (isTasks)
@@ -274,14 +275,14 @@ void TestTasksProvider::unreadableTextIsCopiedOnceBeforeItIsOverwritten() {
     };
 
     // The first write over the damaged text is preceded by its copy.
-    QCoro::waitFor(change());
+    waitBounded(change());
     const QString copyKey = key + u".unreadable"_s;
     QCOMPARE(platform.preferences.writes.size(), 2);
     QCOMPARE(platform.preferences.writes[0], copyKey + u"="_s + damaged);
     QVERIFY(platform.preferences.writes[1].startsWith(key + u"=["_s));
 
     // Once only: later changes write the list alone.
-    QCoro::waitFor(change());
+    waitBounded(change());
     QCOMPARE(platform.preferences.writes.size(), 3);
     QVERIFY(platform.preferences.writes[2].startsWith(key + u"=["_s));
     QCOMPARE(platform.preferences.values.value(copyKey), damaged);
@@ -291,21 +292,11 @@ void TestTasksProvider::aFailedWriteFailsTheOperationOnly() {
     TestPlatform platform;
     platform.preferences.values.insert(u"vantel-tasks"_s, u"not a list"_s);
     TasksNotifier& store = platform.scope.read(tasksProvider);
-    QCoro::waitFor(store.load());
+    waitBounded(store.load());
     platform.preferences.failWrites = true;
 
     // Awaited: the write's error is the operation's; the change stays in memory.
-    bool failed = false;
-    auto awaitAdd = [&]() -> QCoro::Task<> {
-        const QString text = u"A"_s;
-        try {
-            co_await store.add(text);
-        } catch (const MethodError&) {
-            failed = true;
-        }
-    };
-    QCoro::waitFor(awaitAdd());
-    QVERIFY(failed);
+    QVERIFY_THROWS_EXCEPTION(MethodError, waitBounded(store.add(u"A"_s)));
     QCOMPARE(texts(*store.state()), QStringList{"A"});
 
     // Not awaited, as from a view: one line in the debug log, nothing else.
@@ -318,7 +309,7 @@ void TestTasksProvider::aFailedWriteFailsTheOperationOnly() {
 
     // The damaged text was never copied, so the next write that can copy it does.
     platform.preferences.failWrites = false;
-    QCoro::waitFor(store.remove(u"nothing"_s));
+    waitBounded(store.remove(u"nothing"_s));
     QCOMPARE(platform.preferences.values.value(u"vantel-tasks.unreadable"_s), u"not a list"_s);
     QCOMPARE(storedTaskTexts(platform), (QStringList{"B", "A"}));
 }
@@ -326,12 +317,12 @@ void TestTasksProvider::aFailedWriteFailsTheOperationOnly() {
 void TestTasksProvider::completePutsTheTaskOnTopOfTheHistory() {
     TestPlatform platform;
     HistoryNotifier& history = platform.scope.read(historyProvider);
-    QCoro::waitFor(history.complete(task(u"1"_s, u"A"_s)));
-    QCoro::waitFor(history.complete(task(u"2"_s, u"B"_s)));
+    waitBounded(history.complete(task(u"1"_s, u"A"_s)));
+    waitBounded(history.complete(task(u"2"_s, u"B"_s)));
     const TaskPtr done = task(u"3"_s, u"T"_s);
     platform.nowMicros += 5'000'123;
 
-    QCoro::waitFor(history.complete(done));
+    waitBounded(history.complete(done));
 
     const HistoryItemList& items = *history.state();
     QCOMPARE(texts(items), (QStringList{"T", "B", "A"}));
@@ -361,17 +352,17 @@ void TestTasksProvider::historyDeleteAndClearAllAlwaysWrite() {
     TestPlatform platform;
     HistoryNotifier& history = platform.scope.read(historyProvider);
 
-    QCoro::waitFor(history.clearAll());
+    waitBounded(history.clearAll());
     QCOMPARE(platform.preferences.writes, QStringList{"vantel-history=[]"});
 
-    QCoro::waitFor(history.complete(task(u"1"_s, u"A"_s)));
+    waitBounded(history.complete(task(u"1"_s, u"A"_s)));
     const HistoryListPtr before = history.state();
-    QCoro::waitFor(history.remove(u"9"_s));
+    waitBounded(history.remove(u"9"_s));
     QVERIFY(history.state() != before);
     QCOMPARE(texts(*history.state()), QStringList{"A"});
     QCOMPARE(platform.preferences.writes.size(), 3);
 
-    QCoro::waitFor(history.remove(u"1"_s));
+    waitBounded(history.remove(u"1"_s));
     QCOMPARE(platform.preferences.writes.last(), u"vantel-history=[]"_s);
 }
 

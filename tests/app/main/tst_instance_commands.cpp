@@ -1,3 +1,4 @@
+#include "bounded_wait.h"
 #include "instance_commands.h"
 #include "test_platform.h"
 #include "timer_provider.h"
@@ -30,7 +31,7 @@ QCborMap statusOf(const QString& mode, const QString& phase, qint64 secondsLeft,
 // The reports of the status that the app has sent to the host so far.
 QList<QCborMap> reports(TestPlatform& platform) {
     // A round trip through the event loop: every report sent before it has arrived.
-    QCoro::waitFor(platform.instance.send(u"none"_s));
+    waitBounded(platform.instance.send(u"none"_s));
     QList<QCborMap> sent;
     for (const MethodCall& call : std::as_const(platform.instance.calls)) {
         if (call.method == u"status"_s)
@@ -109,7 +110,7 @@ void TestInstanceCommands::timerCommandsFollowThePanelsRules() {
     enter(timer, platform.nowMicros, before);
 
     const QCborValue arguments = argument.isEmpty() ? QCborValue(nullptr) : QCborValue(argument);
-    const MethodResponse response = QCoro::waitFor(platform.instance.send(method, arguments));
+    const MethodResponse response = waitBounded(platform.instance.send(method, arguments));
     QCOMPARE(response.kind, answer);
     // A refusal says why, for the command line to print.
     QCOMPARE(response.errorMessage.isEmpty(), answer != MethodResponse::Kind::Error);
@@ -133,7 +134,7 @@ void TestInstanceCommands::panelCommandsAnswerOnceTheWindowHasDoneIt() {
     for (const auto& [command, windowCalls] : steps) {
         platform.windowManager.clear();
         const bool wasVisible = root.panelVisible();
-        QCOMPARE(QCoro::waitFor(platform.instance.send(command)).kind, MethodResponse::Kind::Success);
+        QCOMPARE(waitBounded(platform.instance.send(command)).kind, MethodResponse::Kind::Success);
         QCOMPARE(platform.windowManager.methods(), windowCalls);
         QCOMPARE(root.panelVisible(), command == u"toggle"_s ? !wasVisible : command == u"show"_s);
     }
@@ -153,7 +154,7 @@ void TestInstanceCommands::startUpEndsWithReadyOrWithAFailure() {
         // and ends the program instead.
         QTRY_VERIFY(failures == 1 || platform.instance.methods().contains(u"ready"_s));
         qInstallMessageHandler(previous);
-        QCoro::waitFor(platform.instance.send(u"none"_s));
+        waitBounded(platform.instance.send(u"none"_s));
         QCOMPARE(failures, fails ? 1 : 0);
         QCOMPARE(platform.instance.methods(), fails ? QStringList{} : QStringList{u"ready"_s});
     }
@@ -165,7 +166,7 @@ void TestInstanceCommands::theStatusIsTheTrayTitleAndTheTimer() {
     VantelRoot root(platform.scope);
     root.scheduleInit();
     QTRY_VERIFY(platform.instance.methods().contains(u"ready"_s));
-    const auto status = [&] { return QCoro::waitFor(platform.instance.send(u"status"_s)).value.toMap(); };
+    const auto status = [&] { return waitBounded(platform.instance.send(u"status"_s)).value.toMap(); };
 
     QCOMPARE(status(), statusOf(u"focus"_s, u"idle"_s, 1500, u"25:00"_s));
     timer.start();
@@ -195,7 +196,7 @@ void TestInstanceCommands::followersHearOfEachChangeOnlyWhileTheyFollow() {
     timer._tick();
     QVERIFY(reports(platform).isEmpty());
 
-    const MethodResponse followed = QCoro::waitFor(platform.instance.send(u"follow"_s, true));
+    const MethodResponse followed = waitBounded(platform.instance.send(u"follow"_s, true));
     QCOMPARE(followed.value.toMap(), statusOf(u"focus"_s, u"running"_s, 1499, u"24:59"_s));
     platform.nowMicros += 500 * 1000;
     timer._tick();
@@ -205,7 +206,7 @@ void TestInstanceCommands::followersHearOfEachChangeOnlyWhileTheyFollow() {
     QCOMPARE(reports(platform).size(), 2);
     QCOMPARE(reports(platform).last(), statusOf(u"focus"_s, u"paused"_s, 1498, u"25:00"_s));
 
-    QCoro::waitFor(platform.instance.send(u"follow"_s, false));
+    waitBounded(platform.instance.send(u"follow"_s, false));
     timer.start();
     platform.nowMicros += 3000 * 1000;
     timer._tick();

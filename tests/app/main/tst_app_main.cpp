@@ -1,11 +1,12 @@
 #include "app_main.h"
+#include "bounded_wait.h"
 #include "method_codec.h"
 #include "test_platform.h"
 
 #include <QCborMap>
 #include <QTest>
 
-class TestAppEntry : public QObject {
+class TestAppMain : public QObject {
     Q_OBJECT
 private slots:
     void windowOptionsInOrder_data();
@@ -13,7 +14,7 @@ private slots:
     void aFailingOptionStopsTheSequence();
 };
 
-void TestAppEntry::windowOptionsInOrder_data() {
+void TestAppMain::windowOptionsInOrder_data() {
     QTest::addColumn<QString>("startState");
     QTest::addColumn<QStringList>("leaveState");
     QTest::newRow("normal") << QString() << QStringList();
@@ -22,7 +23,7 @@ void TestAppEntry::windowOptionsInOrder_data() {
     QTest::newRow("minimised") << QStringLiteral("isMinimized") << QStringList{"restore()"};
 }
 
-void TestAppEntry::windowOptionsInOrder() {
+void TestAppMain::windowOptionsInOrder() {
     QFETCH(QString, startState);
     QFETCH(QStringList, leaveState);
     TestPlatform platform;
@@ -30,7 +31,7 @@ void TestAppEntry::windowOptionsInOrder() {
         platform.windowManager.setResponse(QString::fromLatin1(query),
                                            MethodResponse::success(startState == QLatin1String(query)));
 
-    QCoro::waitFor(app::applyWindowOptions(platform.scope));
+    waitBounded(app::applyWindowOptions(platform.scope));
 
     QStringList expected{"ensureInitialized()", "waitUntilReadyToShow()",
                          "setTitleBarStyle(titleBarStyle,windowButtonVisibility)", "isFullScreen()"};
@@ -69,21 +70,12 @@ void TestAppEntry::windowOptionsInOrder() {
         QCOMPARE(argsOf("setFullScreen").value("isFullScreen").toBool(true), false);
 }
 
-void TestAppEntry::aFailingOptionStopsTheSequence() {
+void TestAppMain::aFailingOptionStopsTheSequence() {
     TestPlatform platform;
     platform.windowManager.setResponse("setMinimumSize", MethodResponse::error("E", "refused"));
-    bool failed = false;
-    auto run = [&]() -> QCoro::Task<> {
-        try {
-            co_await app::applyWindowOptions(platform.scope);
-        } catch (const MethodError&) {
-            failed = true;
-        }
-    };
-    QCoro::waitFor(run());
-    QVERIFY(failed);
+    QVERIFY_THROWS_EXCEPTION(MethodError, waitBounded(app::applyWindowOptions(platform.scope)));
     QCOMPARE(platform.windowManager.methods().last(), QStringLiteral("setMinimumSize"));
 }
 
-QTEST_GUILESS_MAIN(TestAppEntry)
-#include "tst_app_entry.moc"
+QTEST_GUILESS_MAIN(TestAppMain)
+#include "tst_app_main.moc"

@@ -1,4 +1,5 @@
 #include "audio_service.h"
+#include "bounded_wait.h"
 #include "test_platform.h"
 #include "timer_provider.h"
 #include "vantel_root.h"
@@ -87,13 +88,13 @@ void TestAudioService::playingFollowsWhatWasAskedFor() {
     TestPlatform platform;
     AudioService& audio = platform.scope.read(audioService);
     if (playingBefore)
-        QCoro::waitFor(audio.start());
+        waitBounded(audio.start());
     QCOMPARE(audio.playing(), playingBefore);
     platform.audio.clear();
 
     platform.audio.setResponse(operation == "start" ? "startBell" : "stopBell", answer);
     LogCapture log;
-    QCoro::waitFor(operation == "start" ? audio.start() : audio.stop());
+    waitBounded(operation == "start" ? audio.start() : audio.stop());
 
     QCOMPARE(audio.playing(), playingAfter);
     QCOMPARE(platform.audio.methods(), sent);
@@ -121,9 +122,9 @@ void TestAudioService::requestsWhileACallIsUnderway() {
     QCoro::Task<> stop = audio.stop();
     QVERIFY(!audio.playing());
 
-    QCoro::waitFor(std::move(first));
-    QCoro::waitFor(std::move(second));
-    QCoro::waitFor(std::move(stop));
+    waitBounded(std::move(first));
+    waitBounded(std::move(second));
+    waitBounded(std::move(stop));
     QCOMPARE(platform.audio.methods(), (QStringList{"startBell", "stopBell"}));
     // The failed start leaves the bell not asked for, which it already was.
     QVERIFY(!audio.playing());
@@ -136,14 +137,14 @@ void TestAudioService::noHandlerOnTheHostSide() {
     AudioService& audio = platform.scope.read(audioService);
     LogCapture log;
 
-    QCoro::waitFor(audio.start());
+    waitBounded(audio.start());
     QVERIFY(!audio.playing());
     QCOMPARE(captured.size(), 1);
     QVERIFY2(captured.first().startsWith("[AudioService] startBell error: "), qPrintable(captured.first()));
 
     // A listener from here on: the following stop must not send anything.
     RecordingChannel probe(platform.connection.host(), "com.vantel/audio");
-    QCoro::waitFor(audio.stop());
+    waitBounded(audio.stop());
     QCOMPARE(probe.methods(), QStringList());
     QCOMPARE(captured.size(), 1);
 }
@@ -170,7 +171,7 @@ void TestAudioService::openingThePanelDuringTheAlarmStopsTheBellOnce() {
             bellWhenShown = platform.audio.methods();
         return MethodResponse::success();
     };
-    QCoro::waitFor(root._showPanel());
+    waitBounded(root._showPanel());
 
     // The alarm's own stop and the root's second stop: one request, before the window shows.
     const QStringList rungAndStopped{"startBell", "stopBell"};

@@ -1,3 +1,4 @@
+#include "bounded_wait.h"
 #include "preferences.h"
 #include "test_platform.h"
 #include "theme_provider.h"
@@ -11,19 +12,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QString key = u"vantel-theme"_s;
-
-// QCoro's waitFor never returns from a task that throws: the failure is caught inside.
-QCoro::Task<bool> loadFails(ThemeNotifier& theme) {
-    try {
-        co_await theme.load();
-    } catch (const MethodError&) {
-        co_return true;
-    }
-    co_return false;
-}
 } // namespace
 
-class TestThemeNotifier : public QObject {
+class TestThemeProvider : public QObject {
     Q_OBJECT
 private slots:
     void loadReadsTheStoredChoice_data();
@@ -35,7 +26,7 @@ private slots:
     void failingWriteLeavesTheThemeSwitched();
 };
 
-void TestThemeNotifier::loadReadsTheStoredChoice_data() {
+void TestThemeProvider::loadReadsTheStoredChoice_data() {
     QTest::addColumn<bool>("stored");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("dark");
@@ -48,7 +39,7 @@ void TestThemeNotifier::loadReadsTheStoredChoice_data() {
     QTest::newRow("long garbage") << true << QString(100000, u'x') << false;
 }
 
-void TestThemeNotifier::loadReadsTheStoredChoice() {
+void TestThemeProvider::loadReadsTheStoredChoice() {
     QFETCH(bool, stored);
     QFETCH(QString, text);
     QFETCH(bool, dark);
@@ -56,48 +47,48 @@ void TestThemeNotifier::loadReadsTheStoredChoice() {
     if (stored)
         platform.preferences.values.insert(key, text);
     ThemeNotifier& theme = platform.scope.read(themeProvider);
-    QCoro::waitFor(theme.load());
+    waitBounded(theme.load());
     QCOMPARE(theme.state(), dark);
     QVERIFY(platform.preferences.writes.isEmpty());
 }
 
-void TestThemeNotifier::failingReadFailsLoad() {
+void TestThemeProvider::failingReadFailsLoad() {
     TestPlatform platform;
     platform.preferences.failReads = true;
     ThemeNotifier& theme = platform.scope.read(themeProvider);
-    QVERIFY(QCoro::waitFor(loadFails(theme)));
+    QVERIFY_THROWS_EXCEPTION(MethodError, waitBounded(theme.load()));
     QCOMPARE(theme.state(), false);
 }
 
-void TestThemeNotifier::toggleWritesTheNewChoice() {
+void TestThemeProvider::toggleWritesTheNewChoice() {
     TestPlatform platform;
     ThemeNotifier& theme = platform.scope.read(themeProvider);
-    QCoro::waitFor(theme.load());
+    waitBounded(theme.load());
     QSignalSpy changes(&theme, &Notifier::stateChanged);
 
-    QCoro::waitFor(theme.toggle());
+    waitBounded(theme.toggle());
     QCOMPARE(theme.state(), true);
     QCOMPARE(platform.preferences.writes, QStringList{u"vantel-theme=dark"_s});
-    QCoro::waitFor(theme.toggle());
+    waitBounded(theme.toggle());
     QCOMPARE(theme.state(), false);
     QCOMPARE(platform.preferences.writes, (QStringList{u"vantel-theme=dark"_s, u"vantel-theme=light"_s}));
     QCOMPARE(changes.count(), 2);
 
     // The next start finds the last choice.
-    QCoro::waitFor(theme.toggle());
+    waitBounded(theme.toggle());
     ThemeNotifier restarted(platform.scope.read(preferencesProvider));
-    QCoro::waitFor(restarted.load());
+    waitBounded(restarted.load());
     QCOMPARE(restarted.state(), true);
 }
 
-void TestThemeNotifier::quickTogglesEndInAgreement_data() {
+void TestThemeProvider::quickTogglesEndInAgreement_data() {
     QTest::addColumn<int>("toggles");
     QTest::addColumn<bool>("dark");
     QTest::newRow("two") << 2 << false;
     QTest::newRow("three") << 3 << true;
 }
 
-void TestThemeNotifier::quickTogglesEndInAgreement() {
+void TestThemeProvider::quickTogglesEndInAgreement() {
     QFETCH(int, toggles);
     QFETCH(bool, dark);
     TestPlatform platform;
@@ -107,23 +98,23 @@ void TestThemeNotifier::quickTogglesEndInAgreement() {
     for (int i = 0; i < toggles; ++i)
         pending.push_back(theme.toggle());
     for (QCoro::Task<>& task : pending)
-        QCoro::waitFor(std::move(task));
+        waitBounded(std::move(task));
     QCOMPARE(theme.state(), dark);
     QCOMPARE(platform.preferences.values.value(key), dark ? u"dark"_s : u"light"_s);
     QCOMPARE(platform.preferences.writes.size(), toggles);
 }
 
-void TestThemeNotifier::failingWriteLeavesTheThemeSwitched() {
+void TestThemeProvider::failingWriteLeavesTheThemeSwitched() {
     TestPlatform platform;
     platform.preferences.values.insert(key, u"light"_s);
     platform.preferences.failWrites = true;
     ThemeNotifier& theme = platform.scope.read(themeProvider);
-    QCoro::waitFor(theme.load());
-    QCoro::waitFor(theme.toggle());
+    waitBounded(theme.load());
+    waitBounded(theme.toggle());
     QCOMPARE(theme.state(), true);
     QCOMPARE(platform.preferences.values.value(key), u"light"_s);
     QCOMPARE(platform.preferences.calls.size(), 2);
 }
 
-QTEST_GUILESS_MAIN(TestThemeNotifier)
-#include "tst_theme_notifier.moc"
+QTEST_GUILESS_MAIN(TestThemeProvider)
+#include "tst_theme_provider.moc"

@@ -1,3 +1,4 @@
+#include "bounded_wait.h"
 #include "preferences.h"
 #include "quotes_provider.h"
 #include "test_platform.h"
@@ -51,7 +52,7 @@ struct Fixture {
     // Starts from these kept quotes (authors "A"), with no writes recorded yet.
     void keep(const QStringList& texts) {
         platform.preferences.values.insert(quotesKey, Quote::listToJson(quotes(texts)));
-        QCoro::waitFor(store.load());
+        waitBounded(store.load());
         QCOMPARE(store.count(), int(texts.size()));
     }
 
@@ -62,7 +63,7 @@ struct Fixture {
 
 } // namespace
 
-class TestQuotesStore : public QObject {
+class TestQuotesProvider : public QObject {
     Q_OBJECT
 private slots:
     void addsTheFetchedQuote_data();
@@ -90,7 +91,7 @@ private slots:
     void serviceAddressComesFromTheEnvironment();
 };
 
-void TestQuotesStore::addsTheFetchedQuote_data() {
+void TestQuotesProvider::addsTheFetchedQuote_data() {
     QTest::addColumn<QByteArray>("contentType");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("expected"); // "text|author"
@@ -146,7 +147,7 @@ void TestQuotesStore::addsTheFetchedQuote_data() {
         << QString::fromUtf8(longText + "|" + QByteArray(200, 'b'));
 }
 
-void TestQuotesStore::addsTheFetchedQuote() {
+void TestQuotesProvider::addsTheFetchedQuote() {
     QFETCH(QByteArray, contentType);
     QFETCH(QByteArray, body);
     QFETCH(QString, expected);
@@ -157,7 +158,7 @@ void TestQuotesStore::addsTheFetchedQuote() {
     reply.body = body;
     f.platform.quotesService.enqueue(reply);
 
-    QCoro::waitFor(f.store.fetchNew());
+    waitBounded(f.store.fetchNew());
 
     QCOMPARE(shown(*f.store.state()->quotes), QStringList{expected});
     QCOMPARE(f.stored(), QStringList{expected});
@@ -168,18 +169,18 @@ void TestQuotesStore::addsTheFetchedQuote() {
     QVERIFY(f.platform.quotesService.requests[0].startsWith(requestLine + "\r\n"));
 }
 
-void TestQuotesStore::storesTheExactText() {
+void TestQuotesProvider::storesTheExactText() {
     Fixture f;
     f.keep({QStringLiteral("Older")});
     f.platform.quotesService.enqueue("application/json; charset=utf-8",
                                      R"({"quoteText":"Say \"when\".\n","quoteAuthor":"Ed"})");
-    QCoro::waitFor(f.store.fetchNew());
+    waitBounded(f.store.fetchNew());
     QCOMPARE(f.platform.preferences.writes,
              QStringList{
                  R"(vantel-quotes=[{"text":"Say \"when\".","author":"Ed"},{"text":"Older","author":"A"}])"});
 }
 
-void TestQuotesStore::aReplyWithoutAUsableQuoteChangesNothing_data() {
+void TestQuotesProvider::aReplyWithoutAUsableQuoteChangesNothing_data() {
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("contentType");
     QTest::addColumn<QByteArray>("body");
@@ -211,7 +212,7 @@ void TestQuotesStore::aReplyWithoutAUsableQuoteChangesNothing_data() {
         << 200 << json << "{\"quoteText\":\"New\",\"quoteAuthor\":\"" + QByteArray(201, 'b') + "\"}";
 }
 
-void TestQuotesStore::aReplyWithoutAUsableQuoteChangesNothing() {
+void TestQuotesProvider::aReplyWithoutAUsableQuoteChangesNothing() {
     QFETCH(int, status);
     QFETCH(QByteArray, contentType);
     QFETCH(QByteArray, body);
@@ -222,7 +223,7 @@ void TestQuotesStore::aReplyWithoutAUsableQuoteChangesNothing() {
     ScriptedHttpServer::Reply reply{status, {{"Content-Type", contentType}}, body, Delivery::Now};
     f.platform.quotesService.enqueue(reply);
 
-    QCoro::waitFor(f.store.fetchNew());
+    waitBounded(f.store.fetchNew());
 
     QCOMPARE(f.store.state()->quotes, before);
     QCOMPARE(f.platform.preferences.writes, QStringList());
@@ -231,26 +232,26 @@ void TestQuotesStore::aReplyWithoutAUsableQuoteChangesNothing() {
     QCOMPARE(f.platform.quotesService.requests.size(), 1);
 }
 
-void TestQuotesStore::slowRepliesAreGivenUp_data() {
+void TestQuotesProvider::slowRepliesAreGivenUp_data() {
     QTest::addColumn<Delivery>("delivery");
     QTest::newRow("never answers") << Delivery::Never;
     QTest::newRow("stops halfway through the body") << Delivery::Stalled;
 }
 
-void TestQuotesStore::slowRepliesAreGivenUp() {
+void TestQuotesProvider::slowRepliesAreGivenUp() {
     QFETCH(Delivery, delivery);
     // A short limit instead of the 5 s, so the test does not wait them out.
     Fixture f(100ms);
     f.platform.quotesService.enqueue("application/json", R"({"quoteText":"Too late"})", delivery);
 
-    QCoro::waitFor(f.store.fetchNew());
+    waitBounded(f.store.fetchNew());
 
     QCOMPARE(f.store.count(), 0);
     QVERIFY(!f.store.state()->loading);
     QCOMPARE(f.platform.preferences.writes, QStringList());
 }
 
-void TestQuotesStore::anUntrustedCertificateChangesNothing() {
+void TestQuotesProvider::anUntrustedCertificateChangesNothing() {
     // A good quote waits behind a certificate no one vouches for: the handshake must fail, and
     // with it the fetch, at once and without a second try.
     QVERIFY2(QSslSocket::supportsSsl(), "no TLS backend for Qt Network");
@@ -260,7 +261,7 @@ void TestQuotesStore::anUntrustedCertificateChangesNothing() {
     f.keep({QStringLiteral("Kept")});
     const QuoteListPtr before = f.store.state()->quotes;
 
-    QCoro::waitFor(f.store.fetchNew());
+    waitBounded(f.store.fetchNew());
 
     QCOMPARE(f.store.state()->quotes, before);
     QCOMPARE(f.platform.preferences.writes, QStringList());
@@ -269,26 +270,26 @@ void TestQuotesStore::anUntrustedCertificateChangesNothing() {
     QCOMPARE(service.requests, QList<QByteArray>());
 }
 
-void TestQuotesStore::keepsTwentyByDroppingTheOldest_data() {
+void TestQuotesProvider::keepsTwentyByDroppingTheOldest_data() {
     QTest::addColumn<int>("kept");
     QTest::newRow("20 kept, the 21st arrives") << 20;
     QTest::newRow("23 stored, one more arrives") << 23;
 }
 
-void TestQuotesStore::keepsTwentyByDroppingTheOldest() {
+void TestQuotesProvider::keepsTwentyByDroppingTheOldest() {
     QFETCH(int, kept);
     Fixture f;
     f.keep(numbered(kept));
     f.platform.quotesService.enqueue("application/json", R"({"quoteText":"Newest","quoteAuthor":"A"})");
 
-    QCoro::waitFor(f.store.fetchNew());
+    waitBounded(f.store.fetchNew());
 
     QStringList expected = shown(quotes(QStringList{QStringLiteral("Newest")} + numbered(kept - 1)));
     QCOMPARE(shown(*f.store.state()->quotes), expected);
     QCOMPARE(f.stored(), expected);
 }
 
-void TestQuotesStore::overlappingFetchesKeepBothQuotes() {
+void TestQuotesProvider::overlappingFetchesKeepBothQuotes() {
     Fixture f;
     f.keep({QStringLiteral("Kept")});
     f.platform.quotesService.enqueue("application/json", R"({"quoteText":"First asked"})", Delivery::Held);
@@ -304,8 +305,8 @@ void TestQuotesStore::overlappingFetchesKeepBothQuotes() {
     f.platform.quotesService.release(1);
     QTRY_COMPARE(f.store.state()->quotes->size(), 2);
     f.platform.quotesService.release(0);
-    QCoro::waitFor(first);
-    QCoro::waitFor(second);
+    waitBounded(std::move(first));
+    waitBounded(std::move(second));
 
     const QStringList expected{"First asked|", "Second asked|", "Kept|A"};
     QCOMPARE(shown(*f.store.state()->quotes), expected);
@@ -314,7 +315,7 @@ void TestQuotesStore::overlappingFetchesKeepBothQuotes() {
     QCOMPARE(f.store.index(), 0);
 }
 
-void TestQuotesStore::asksOnceWithoutCookiesOrRedirects() {
+void TestQuotesProvider::asksOnceWithoutCookiesOrRedirects() {
     Fixture f;
     const QByteArray elsewhere = f.platform.quotesService.url().toEncoded() + "/moved";
     ScriptedHttpServer::Reply redirect{
@@ -322,11 +323,11 @@ void TestQuotesStore::asksOnceWithoutCookiesOrRedirects() {
     f.platform.quotesService.enqueue(redirect);
     f.platform.quotesService.enqueue("application/json", R"({"quoteText":"After the redirect"})");
 
-    QCoro::waitFor(f.store.fetchNew());
+    waitBounded(f.store.fetchNew());
     QCOMPARE(f.platform.quotesService.requests.size(), 1);
     QCOMPARE(f.store.count(), 0);
 
-    QCoro::waitFor(f.store.fetchNew());
+    waitBounded(f.store.fetchNew());
     QCOMPARE(f.platform.quotesService.requests.size(), 2);
     QCOMPARE(f.store.currentText(), QStringLiteral("After the redirect"));
     const QByteArray second = f.platform.quotesService.requests[1];
@@ -334,19 +335,19 @@ void TestQuotesStore::asksOnceWithoutCookiesOrRedirects() {
     QVERIFY2(!second.toLower().contains("\r\ncookie:"), second.constData());
 }
 
-void TestQuotesStore::aFailedWriteKeepsTheQuoteShown() {
+void TestQuotesProvider::aFailedWriteKeepsTheQuoteShown() {
     Fixture f;
     f.platform.preferences.failWrites = true;
     f.platform.quotesService.enqueue("application/json", R"({"quoteText":"Unsaved"})");
 
-    QCoro::waitFor(f.store.fetchNew());
+    waitBounded(f.store.fetchNew());
 
     QCOMPARE(f.store.currentText(), QStringLiteral("Unsaved"));
     QVERIFY(!f.store.state()->loading);
     QVERIFY(!f.platform.preferences.values.contains(quotesKey));
 }
 
-void TestQuotesStore::aStoreGoingAwayEndsItsFetch() {
+void TestQuotesProvider::aStoreGoingAwayEndsItsFetch() {
     TestPlatform platform;
     auto* store = new QuotesNotifier(platform.scope.read(preferencesProvider), platform.quotesService.url());
     platform.quotesService.enqueue("application/json", R"({"quoteText":"Unheard"})", Delivery::Held);
@@ -359,7 +360,7 @@ void TestQuotesStore::aStoreGoingAwayEndsItsFetch() {
     QVERIFY(fetch.isReady());
 }
 
-void TestQuotesStore::loadsTheStoredList_data() {
+void TestQuotesProvider::loadsTheStoredList_data() {
     QTest::addColumn<bool>("present");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QStringList>("expected");
@@ -372,7 +373,7 @@ void TestQuotesStore::loadsTheStoredList_data() {
     QTest::newRow("author of the wrong type") << true << R"([{"text":"New","author":1}])" << QStringList();
 }
 
-void TestQuotesStore::loadsTheStoredList() {
+void TestQuotesProvider::loadsTheStoredList() {
     QFETCH(bool, present);
     QFETCH(QString, stored);
     QFETCH(QStringList, expected);
@@ -381,26 +382,26 @@ void TestQuotesStore::loadsTheStoredList() {
         f.platform.preferences.values.insert(quotesKey, stored);
     QSignalSpy changes(&f.store, &Notifier::stateChanged);
 
-    QCoro::waitFor(f.store.load());
+    waitBounded(f.store.load());
 
     QCOMPARE(shown(*f.store.state()->quotes), expected);
     QCOMPARE(changes.size(), expected.isEmpty() ? 0 : 1);
     QCOMPARE(f.platform.preferences.writes, QStringList());
 }
 
-void TestQuotesStore::aDamagedStoredListIsReplacedByTheNextFetch() {
+void TestQuotesProvider::aDamagedStoredListIsReplacedByTheNextFetch() {
     Fixture f;
     f.platform.preferences.values.insert(quotesKey, QStringLiteral("[{\"text\":"));
-    QCoro::waitFor(f.store.load());
+    waitBounded(f.store.load());
     f.platform.quotesService.enqueue("application/json", R"({"quoteText":"Fresh"})");
 
-    QCoro::waitFor(f.store.fetchNew());
+    waitBounded(f.store.fetchNew());
 
     QCOMPARE(f.platform.preferences.values.value(quotesKey),
              QStringLiteral(R"([{"text":"Fresh","author":""}])"));
 }
 
-void TestQuotesStore::currentClampsTheIndex_data() {
+void TestQuotesProvider::currentClampsTheIndex_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("expected"); // empty: no current quote
@@ -413,7 +414,7 @@ void TestQuotesStore::currentClampsTheIndex_data() {
     QTest::newRow("below zero") << 3 << -1 << "Quote 1";
 }
 
-void TestQuotesStore::currentClampsTheIndex() {
+void TestQuotesProvider::currentClampsTheIndex() {
     QFETCH(int, count);
     QFETCH(int, index);
     QFETCH(QString, expected);
@@ -427,7 +428,7 @@ void TestQuotesStore::currentClampsTheIndex() {
     QCOMPARE(current ? current->text : QString(), expected);
 }
 
-void TestQuotesStore::browsesOneStepAtATime_data() {
+void TestQuotesProvider::browsesOneStepAtATime_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("steps"); // O: goOlder, N: goNewer
     QTest::addColumn<int>("expectedIndex");
@@ -442,7 +443,7 @@ void TestQuotesStore::browsesOneStepAtATime_data() {
     QTest::newRow("older twice, newer once") << 3 << "OON" << 1 << 3;
 }
 
-void TestQuotesStore::browsesOneStepAtATime() {
+void TestQuotesProvider::browsesOneStepAtATime() {
     QFETCH(int, count);
     QFETCH(QString, steps);
     QFETCH(int, expectedIndex);
@@ -458,7 +459,7 @@ void TestQuotesStore::browsesOneStepAtATime() {
     QCOMPARE(changes.size(), expectedChanges);
 }
 
-void TestQuotesStore::serviceAddressComesFromTheEnvironment_data() {
+void TestQuotesProvider::serviceAddressComesFromTheEnvironment_data() {
     QTest::addColumn<QByteArray>("value"); // null: not set
     QTest::addColumn<QUrl>("expected");
 
@@ -467,7 +468,7 @@ void TestQuotesStore::serviceAddressComesFromTheEnvironment_data() {
     QTest::newRow("local mirror") << QByteArray("http://127.0.0.1:8080") << QUrl("http://127.0.0.1:8080");
 }
 
-void TestQuotesStore::serviceAddressComesFromTheEnvironment() {
+void TestQuotesProvider::serviceAddressComesFromTheEnvironment() {
     QFETCH(QByteArray, value);
     QFETCH(QUrl, expected);
     if (value.isNull())
@@ -479,6 +480,6 @@ void TestQuotesStore::serviceAddressComesFromTheEnvironment() {
     qunsetenv("VANTEL_QUOTES_URL");
 }
 
-QTEST_GUILESS_MAIN(TestQuotesStore)
+QTEST_GUILESS_MAIN(TestQuotesProvider)
 
-#include "tst_quotes_store.moc"
+#include "tst_quotes_provider.moc"

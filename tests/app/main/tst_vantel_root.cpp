@@ -1,3 +1,4 @@
+#include "bounded_wait.h"
 #include "quotes_provider.h"
 #include "test_platform.h"
 #include "timer_provider.h"
@@ -115,7 +116,7 @@ void TestVantelRoot::placesThePanelUnderTheTrayIcon() {
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^\\[VantelRoot\\] tray bounds unknown: "_s));
     if (!screens.isSuccess())
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^\\[VantelRoot\\] screens unknown: "_s));
-    QCoro::waitFor(root._positionBelowTray());
+    waitBounded(root._positionBelowTray());
     QCOMPARE(moves(platform.windowManager), expectedMoves);
     // Made shorter only where the screen needs it: fixed at that height, then resized.
     QStringList resizes;
@@ -132,10 +133,10 @@ void TestVantelRoot::placesThePanelUnderTheTrayIcon() {
 void TestVantelRoot::showsAndFocusesThenCountsAsVisible() {
     TestPlatform platform;
     VantelRoot root(platform.scope);
-    QCoro::waitFor(root._togglePanel());
+    waitBounded(root._togglePanel());
     QCOMPARE(platform.windowManager.methods(), (QStringList{"setBounds", "show", "focus"}));
     QVERIFY(root.panelVisible());
-    QCoro::waitFor(root._togglePanel());
+    waitBounded(root._togglePanel());
     QCOMPARE(platform.windowManager.methods().last(), QStringLiteral("hide"));
     QVERIFY(!root.panelVisible());
 }
@@ -155,9 +156,9 @@ void TestVantelRoot::buildsThePageOnceJustBeforeTheFirstShow() {
     QCOMPARE(builds, 0);
 
     platform.windowManager.clear();
-    QCoro::waitFor(root._togglePanel());
-    QCoro::waitFor(root._togglePanel());
-    QCoro::waitFor(root._togglePanel());
+    waitBounded(root._togglePanel());
+    waitBounded(root._togglePanel());
+    waitBounded(root._togglePanel());
     QCOMPARE(builds, 1);
     QCOMPARE(callsBeforeBuild, QStringList{"setBounds"});
     QVERIFY(root.panelVisible());
@@ -168,18 +169,18 @@ void TestVantelRoot::blurHidesOnlyAVisiblePanel() {
     VantelRoot root(platform.scope);
     const QCborMap blur{{QStringLiteral("eventName"), QStringLiteral("blur")}};
 
-    QCoro::waitFor(platform.windowManager.send("onEvent", blur));
+    waitBounded(platform.windowManager.send("onEvent", blur));
     QVERIFY(!platform.windowManager.methods().contains("hide"));
 
-    QCoro::waitFor(root._showPanel());
-    QCoro::waitFor(platform.windowManager.send("onEvent", blur));
+    waitBounded(root._showPanel());
+    waitBounded(platform.windowManager.send("onEvent", blur));
     QTRY_VERIFY(!root.panelVisible());
     QCOMPARE(platform.windowManager.methods().last(), QStringLiteral("hide"));
 
     // Other window events are not handled.
     platform.windowManager.clear();
-    QCoro::waitFor(root._showPanel());
-    QCoro::waitFor(platform.windowManager.send("onEvent", QCborMap{{QStringLiteral("eventName"), QStringLiteral("focus")}}));
+    waitBounded(root._showPanel());
+    waitBounded(platform.windowManager.send("onEvent", QCborMap{{QStringLiteral("eventName"), QStringLiteral("focus")}}));
     QVERIFY(root.panelVisible());
 }
 
@@ -224,16 +225,16 @@ void TestVantelRoot::eachOpeningAsksForOneQuote() {
         wasLoading = quotes.state()->loading;
     });
 
-    QCoro::waitFor(root._togglePanel()); // opens
+    waitBounded(root._togglePanel()); // opens
     QCOMPARE(fetchesStarted, 1);
     QTRY_COMPARE(platform.quotesService.requests.size(), 1);
     QTRY_VERIFY(!quotes.state()->loading);
 
-    QCoro::waitFor(root._togglePanel()); // closes
+    waitBounded(root._togglePanel()); // closes
     QVERIFY(!root.panelVisible());
     QCOMPARE(fetchesStarted, 1);
 
-    QCoro::waitFor(root._togglePanel()); // opens again
+    waitBounded(root._togglePanel()); // opens again
     QCOMPARE(fetchesStarted, 2);
     QTRY_COMPARE(platform.quotesService.requests.size(), 2);
 }
@@ -264,7 +265,7 @@ void TestVantelRoot::anAlarmWhileHiddenIsAnnounced() {
     TimerNotifier* timer = &platform.useHandTickedTimer();
     VantelRoot root(platform.scope);
     if (panel == u"shown"_s)
-        QCoro::waitFor(root._showPanel());
+        waitBounded(root._showPanel());
 
     timer->switchMode(mode);
     timer->start();
@@ -276,7 +277,7 @@ void TestVantelRoot::anAlarmWhileHiddenIsAnnounced() {
     timer->_tick();
     QVERIFY(timer->alarmVisible());
     if (opening)
-        QCoro::waitFor(std::move(*opening));
+        waitBounded(std::move(*opening));
     // Later changes of the same alarm announce nothing more.
     timer->_tick();
     if (then == u"dismiss"_s)
@@ -284,11 +285,11 @@ void TestVantelRoot::anAlarmWhileHiddenIsAnnounced() {
     else if (then == u"reset"_s)
         timer->reset();
     else
-        QCoro::waitFor(root._showPanel());
+        waitBounded(root._showPanel());
     timer->reset();
 
     // A round trip through the event loop: every message the app sent before it has arrived.
-    QCoro::waitFor(platform.instance.send("none"));
+    waitBounded(platform.instance.send("none"));
     QStringList sent;
     for (const MethodCall& call : platform.notifications.calls)
         sent.append((call.method + u' ' + call.arguments.toMap().value(u"summary"_s).toString()).trimmed());

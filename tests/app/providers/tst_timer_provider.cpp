@@ -107,7 +107,7 @@ struct Harness {
 };
 } // namespace
 
-class TestTimerNotifier : public QObject {
+class TestTimerProvider : public QObject {
     Q_OBJECT
 private slots:
     void stateMachine_data();
@@ -120,7 +120,7 @@ private slots:
     void eventLoopTickerMayBeDroppedWhileFiring();
 };
 
-void TestTimerNotifier::stateMachine_data() {
+void TestTimerProvider::stateMachine_data() {
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("phase");
     QTest::addColumn<QString>("mode");
@@ -196,7 +196,7 @@ void TestTimerNotifier::stateMachine_data() {
         << QStringList{"alarm off", "state done focus 0"};
 }
 
-void TestTimerNotifier::stateMachine() {
+void TestTimerProvider::stateMachine() {
     QFETCH(QString, script);
     QFETCH(QString, phase);
     QFETCH(QString, mode);
@@ -227,7 +227,7 @@ void TestTimerNotifier::stateMachine() {
     }
 }
 
-void TestTimerNotifier::viewsHearOnlyOfChangedFields_data() {
+void TestTimerProvider::viewsHearOnlyOfChangedFields_data() {
     QTest::addColumn<QString>("script");
     // The property signals after the last "|", in order.
     QTest::addColumn<QStringList>("expected");
@@ -240,7 +240,7 @@ void TestTimerNotifier::viewsHearOnlyOfChangedFields_data() {
         << "start +1200000 tick pause | mode:shortBreak" << QStringList{"countdown", "phase"};
 }
 
-void TestTimerNotifier::viewsHearOnlyOfChangedFields() {
+void TestTimerProvider::viewsHearOnlyOfChangedFields() {
     QFETCH(QString, script);
     QFETCH(QStringList, expected);
 
@@ -256,7 +256,7 @@ void TestTimerNotifier::viewsHearOnlyOfChangedFields() {
     QCOMPARE(heard, expected);
 }
 
-void TestTimerNotifier::displayTimeAndProgress_data() {
+void TestTimerProvider::displayTimeAndProgress_data() {
     QTest::addColumn<TimerMode>("mode");
     QTest::addColumn<qint64>("remaining");
     QTest::addColumn<QString>("displayTime");
@@ -270,7 +270,7 @@ void TestTimerNotifier::displayTimeAndProgress_data() {
     QTest::newRow("three minute digits") << TimerMode::focus << 6000LL << "100:00" << 4.0;
 }
 
-void TestTimerNotifier::displayTimeAndProgress() {
+void TestTimerProvider::displayTimeAndProgress() {
     QFETCH(TimerMode, mode);
     QFETCH(qint64, remaining);
     QFETCH(QString, displayTime);
@@ -281,7 +281,7 @@ void TestTimerNotifier::displayTimeAndProgress() {
     QCOMPARE(state.progress(), progress);
 }
 
-void TestTimerNotifier::valueTypes() {
+void TestTimerProvider::valueTypes() {
     // Every store starts from the one shared initial state.
     FakeTickers tickers;
     const TimerNotifier timer([] { return qint64(0); }, tickers.factory());
@@ -303,7 +303,7 @@ void TestTimerNotifier::valueTypes() {
     QCOMPARE(changed->remaining, qint64(0));
 }
 
-void TestTimerNotifier::eventLoopTickerMayBeDroppedWhileFiring() {
+void TestTimerProvider::eventLoopTickerMayBeDroppedWhileFiring() {
     // The tick that ends a countdown drops the ticker from inside its own firing.
     int fired = 0;
     std::unique_ptr<Ticker> ticker;
@@ -317,5 +317,5 @@ void TestTimerNotifier::eventLoopTickerMayBeDroppedWhileFiring() {
     QCOMPARE(fired, 1);
 }
 
-QTEST_GUILESS_MAIN(TestTimerNotifier)
-#include "tst_timer_notifier.moc"
+QTEST_GUILESS_MAIN(TestTimerProvider)
+#include "tst_timer_provider.moc"

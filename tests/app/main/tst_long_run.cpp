@@ -2,6 +2,7 @@
 // tray title follows every tick, the bell and the desktop's notice follow every end. Resident
 // memory may grow by at most 1 MiB from the end of the first hour to the end: a leak check, not
 // a speed check.
+#include "bounded_wait.h"
 #include "test_platform.h"
 #include "timer_provider.h"
 #include "vantel_root.h"
@@ -69,7 +70,7 @@ void TestLongRun::eightHoursOfCountdownsKeepMemoryFlat() {
     // The test moves the clock and calls _tick itself.
     TimerNotifier* timer = &platform.useHandTickedTimer();
     VantelRoot root(platform.scope);
-    QCoro::waitFor(root._init());
+    waitBounded(root._init());
     platform.clearCalls();
     const qint64 startMicros = platform.nowMicros;
 
@@ -100,7 +101,7 @@ void TestLongRun::eightHoursOfCountdownsKeepMemoryFlat() {
         }
         timer->dismissAlarm();
         // A round trip through the event loop: every message the app sent before it has arrived.
-        QCoro::waitFor(platform.instance.send(u"none"_s));
+        waitBounded(platform.instance.send(u"none"_s));
         QCOMPARE(platform.audio.methods(), (QStringList{u"startBell"_s, u"stopBell"_s}));
         QCOMPARE(platform.notifications.methods(), (QStringList{u"notify"_s, u"withdraw"_s}));
         platform.clearCalls();

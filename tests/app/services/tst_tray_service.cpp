@@ -1,3 +1,4 @@
+#include "bounded_wait.h"
 #include "test_platform.h"
 #include "tray_icon_generator.h"
 #include "tray_service.h"
@@ -39,17 +40,7 @@ struct Callbacks {
 };
 
 void waitForInit(TrayService& tray, Callbacks& callbacks) {
-    QCoro::waitFor(tray.init(callbacks.onQuit(), callbacks.onToggle()));
-}
-
-// QCoro::waitFor does not pass exceptions on: they are caught in a coroutine of our own.
-QCoro::Task<bool> failsWithMethodError(QCoro::Task<> task) {
-    try {
-        co_await task;
-    } catch (const MethodError&) {
-        co_return true;
-    }
-    co_return false;
+    waitBounded(tray.init(callbacks.onQuit(), callbacks.onToggle()));
 }
 
 MethodCall callTo(const RecordingChannel& channel, const QString& method) {
@@ -61,7 +52,7 @@ MethodCall callTo(const RecordingChannel& channel, const QString& method) {
 
 void send(RecordingChannel& channel, const QString& method,
           const QCborValue& arguments = QCborValue(nullptr)) {
-    QCoro::waitFor(channel.send(method, arguments));
+    waitBounded(channel.send(method, arguments));
 }
 } // namespace
 
@@ -116,7 +107,7 @@ void TestTrayService::installsTitleThenIconThenMenu() {
     QFETCH(QString, expectedTitle);
     RecordingChannel& channel = platform_->trayManager;
     if (!earlierTitle.isEmpty()) {
-        QCoro::waitFor(tray_->setTitle(earlierTitle));
+        waitBounded(tray_->setTitle(earlierTitle));
         channel.clear();
     }
     Callbacks callbacks;
@@ -140,7 +131,7 @@ void TestTrayService::installsTitleThenIconThenMenu() {
     QCOMPARE(icon.value("iconPosition"_L1).toString(), u"left"_s);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QCoro::waitFor(generateTrayIconPng()));
+    QCOMPARE(file.readAll(), waitBounded(generateTrayIconPng()));
 
     const QCborArray items = callTo(channel, u"setContextMenu"_s)
                                  .arguments.toMap()
@@ -186,7 +177,7 @@ void TestTrayService::failingIconLogsOnceAndTheRestWorks() {
     send(channel, u"onTrayMenuItemClick"_s, QCborMap{{u"id"_s, 3}});
     QCOMPARE(callbacks.toggles, 1);
     QCOMPARE(callbacks.quits, 1);
-    QCoro::waitFor(tray_->setTitle(u"24:59"_s));
+    waitBounded(tray_->setTitle(u"24:59"_s));
     QCOMPARE(channel.calls.last().arguments.toMap().value("title"_L1).toString(), u"24:59"_s);
     QCOMPARE(logLines.size(), 1);
 }
@@ -210,7 +201,7 @@ void TestTrayService::refusedTitleFailsInitBeforeIconAndMenu() {
     RecordingChannel& channel = platform_->trayManager;
     channel.setResponse(u"setTitle"_s, MethodResponse::error(u"no-tray"_s));
     Callbacks callbacks;
-    QVERIFY(QCoro::waitFor(failsWithMethodError(tray_->init(callbacks.onQuit(), callbacks.onToggle()))));
+    QVERIFY_THROWS_EXCEPTION(MethodError, waitBounded(tray_->init(callbacks.onQuit(), callbacks.onToggle())));
     QCoreApplication::processEvents();
     QCOMPARE(channel.methods(), QStringList{u"setTitle"_s});
 }
@@ -218,7 +209,7 @@ void TestTrayService::refusedTitleFailsInitBeforeIconAndMenu() {
 void TestTrayService::setTitleKeepsTheTextWhenTheTrayRefuses() {
     RecordingChannel& channel = platform_->trayManager;
     channel.setResponse(u"setTitle"_s, MethodResponse::error(u"no-tray"_s));
-    QCoro::waitFor(tray_->setTitle(u"Done! 🍅"_s));
+    waitBounded(tray_->setTitle(u"Done! 🍅"_s));
     QCOMPARE(tray_->title(), u"Done! 🍅"_s);
     QVERIFY(logLines.isEmpty());
 
@@ -259,7 +250,7 @@ void TestTrayService::events() {
     channel.clear();
 
     const QCborValue arguments = menuId < 0 ? QCborValue(nullptr) : QCborValue(QCborMap{{u"id"_s, menuId}});
-    const MethodResponse answer = QCoro::waitFor(channel.send(event, arguments));
+    const MethodResponse answer = waitBounded(channel.send(event, arguments));
     QVERIFY(answer.isSuccess());
     QCoreApplication::processEvents();
     QCOMPARE(callbacks.toggles, toggles);
@@ -269,7 +260,7 @@ void TestTrayService::events() {
 
 void TestTrayService::eventsWithoutCallbacksOrAfterDisposeDoNothing() {
     RecordingChannel& channel = platform_->trayManager;
-    QCoro::waitFor(tray_->init({}, {}));
+    waitBounded(tray_->init({}, {}));
     for (int id : {1, 3})
         send(channel, u"onTrayMenuItemClick"_s, QCborMap{{u"id"_s, id}});
     send(channel, u"onTrayIconMouseDown"_s);
