@@ -9,9 +9,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
 
+# A compiler cache, where one is installed, keeps rebuilds and the build of a fresh checkout short.
+cache=()
+if command -v ccache > /dev/null; then
+    cache=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+fi
+
 if [ "${1:-}" = "--sanitize" ]; then
     cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTEL_SANITIZE=ON \
-        -DVANTEL_WERROR="${VANTEL_WERROR:-OFF}"
+        -DVANTEL_WERROR="${VANTEL_WERROR:-OFF}" "${cache[@]}"
     cmake --build build-sanitize -j2
     cd build-sanitize
     # Qt and fontconfig keep caches for the life of the process; leaks are checked separately.
@@ -28,7 +35,7 @@ if [ "${1:-}" = "--portable" ]; then
         exit 1
     fi
     cmake -S . -B build-portable -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTEL_PORTABLE=ON \
-        -DVANTEL_WERROR="${VANTEL_WERROR:-OFF}"
+        -DVANTEL_WERROR="${VANTEL_WERROR:-OFF}" "${cache[@]}"
     cmake --build build-portable -j2
     cd build-portable
     # Nothing of ours links them: whatever Qt itself loads is Qt's choice on each platform.
@@ -42,7 +49,7 @@ fi
 
 # A folder of its own, apart from scripts/run.sh's Release build.
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTEL_BUILD_BENCH=ON \
-    -DVANTEL_WERROR="${VANTEL_WERROR:-OFF}"
+    -DVANTEL_WERROR="${VANTEL_WERROR:-OFF}" "${cache[@]}"
 cmake --build build-test -j2
 cd build-test
 ctest --output-on-failure
