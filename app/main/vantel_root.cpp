@@ -75,6 +75,9 @@ QCoro::Task<> VantelRoot::runInit() {
     try {
         co_await _init();
         commands_.ready();
+        // The tray item is in place: what is left of the loop's time builds the page.
+        if (page_.start)
+            page_.start();
         co_return;
     } catch (const std::exception& error) {
         logInitError(error.what(), "  at VantelRoot::_init");
@@ -137,8 +140,8 @@ QCoro::Task<> VantelRoot::_showPanel() {
     // Every opening asks for one new quotation; the panel does not wait for it.
     scope_->read(quotesProvider).fetchNew();
     co_await _positionBelowTray();
-    if (buildPage_)
-        std::exchange(buildPage_, {})();
+    if (page_.complete)
+        std::exchange(page_, {}).complete();
     const WindowManager& window = scope_->read(windowManagerProvider);
     co_await window.show();
     co_await window.focus();
