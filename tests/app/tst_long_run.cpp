@@ -102,7 +102,7 @@ void TestLongRun::eightHoursOfCountdownsKeepMemoryFlat() {
         // A round trip through the event loop: every message the app sent before it has arrived.
         QCoro::waitFor(platform.instance.send(u"none"_s));
         QCOMPARE(platform.audio.methods(), (QStringList{u"startBell"_s, u"stopBell"_s}));
-        QCOMPARE(platform.notifications.methods(), QStringList{u"notify"_s});
+        QCOMPARE(platform.notifications.methods(), (QStringList{u"notify"_s, u"withdraw"_s}));
         platform.clearCalls();
 
         ticks += blockTicks;

@@ -8,7 +8,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import (docked_icon, PANEL_SIZE, TRAYER_HEIGHT, Desktop, check, panel, panel_shown, press_icon,  # noqa: E402
+from harness import (docked_icon, PANEL_SIZE, SCREEN, TRAYER_HEIGHT, Desktop, check, panel, panel_shown, press_icon,  # noqa: E402
                      program_from_argv, run_tests, toggle_panel, tray_icon, vantel_windows, wait_equal, wait_until)
 
 PROGRAM = program_from_argv()
@@ -34,8 +34,10 @@ def start(d):
 
 
 def expected_panel_position(icon):
-    # Centred under the icon's middle, its top 4 pixels below the icon.
-    return math.floor(icon["x"] + icon["width"] / 2 - PANEL_SIZE[0] / 2 + 0.5), icon["y"] + icon["height"] + 4
+    # Centred under the icon's middle, its top 4 pixels below the icon, and moved left as far as
+    # it must to lie 4 pixels inside the screen.
+    centred = math.floor(icon["x"] + icon["width"] / 2 - PANEL_SIZE[0] / 2 + 0.5)
+    return min(centred, SCREEN[0] - PANEL_SIZE[0] - 4), icon["y"] + icon["height"] + 4
 
 
 def test_item_docks_with_its_title_beside_the_icon():

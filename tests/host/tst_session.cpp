@@ -348,12 +348,12 @@ void TestSession::theNamesBelongToTheUserAndTheDisplay() {
     QVERIFY(SingleInstance::sessionLockPath().startsWith(dir.path() + '/'));
     qputenv("DISPLAY", ":8");
     QVERIFY(SingleInstance::sessionName() != onSeven);
-    // Without a runtime folder the socket's name carries the user's id instead, and the lock
-    // goes to the user's own cache folder.
+    // Without a runtime folder both go to the user's own cache folder, never the shared
+    // temporary one.
     qunsetenv("XDG_RUNTIME_DIR");
-    QVERIFY(SingleInstance::sessionName().contains(QString::number(::getuid())));
     const QString cache = dir.filePath(u"cache"_s);
     qputenv("XDG_CACHE_HOME", QFile::encodeName(cache));
+    QVERIFY2(SingleInstance::sessionName().startsWith(cache + '/'), qPrintable(SingleInstance::sessionName()));
     QVERIFY2(SingleInstance::sessionLockPath().startsWith(cache + '/'),
              qPrintable(SingleInstance::sessionLockPath()));
 }

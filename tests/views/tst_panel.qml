@@ -137,9 +137,10 @@ TestCase {
         keyClick(Qt.Key_Escape)
         compare(field.text, "")
         compare(hideSpy.count, 0)
-        // The closed row leaves the keys to the panel again.
-        keyClick(Qt.Key_Space)
-        compare(TimerNotifier.phase, TimerTypes.TimerPhase.running)
+        // The closed row gives the focus back to "Add task" and the keys to the panel again.
+        verify(findChild(panel, "addButton").activeFocus)
+        keyClick(Qt.Key_2)
+        compare(TimerNotifier.mode, TimerTypes.TimerMode.shortBreak)
     }
 
     // The header's buttons: tst_header_bar.qml.
