@@ -428,6 +428,28 @@ def toggle_panel(d, icon, shown=True, message=None):
                message=message or f"the panel to {'show' if shown else 'hide'}")
 
 
+FAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
+
+
+class Clock:
+    """The program's wall clock, moved through libfaketime's timestamp file."""
+
+    def __init__(self, desktop):
+        self.file = os.path.join(desktop.root, "faketime")
+        self.set("+0")
+
+    def set(self, offset):
+        with open(self.file + ".new", "w") as f:
+            f.write(offset + "\n")
+        os.replace(self.file + ".new", self.file)
+
+    def env(self):
+        # Read at every call, so a jump reaches the next tick; the monotonic clock stays real,
+        # so the 500 ms ticker and the bell's 3.5 s repeat keep their pace.
+        return {"LD_PRELOAD": FAKETIME, "FAKETIME_TIMESTAMP_FILE": self.file,
+                "FAKETIME_NO_CACHE": "1", "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
+
+
 class SniHost:
     """sni_host (a StatusNotifierItem watcher and host built for the tests) on the desktop's bus:
     one command line in, one answer line out."""

@@ -24,7 +24,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "host"))
 from analyse_bell_recording import LOUD, OFF_PITCH, PARTIALS, RATE, amplitude  # noqa: E402
-from harness import PANEL_SIZE, Accessibility, Desktop, SniHost, check, panel, panel_shown, run_tests, wait_until  # noqa: E402
+from harness import PANEL_SIZE, Accessibility, Clock, Desktop, SniHost, check, panel, panel_shown, run_tests, wait_until  # noqa: E402
 
 if len(sys.argv) < 3:
     print(f"usage: {sys.argv[0]} <path to vantel> <path to sni_host> [<python3 with pyatspi>]", file=sys.stderr)
@@ -32,7 +32,6 @@ if len(sys.argv) < 3:
 PROGRAM, SNI_HOST = sys.argv[1], sys.argv[2]
 A11Y_PYTHON = sys.argv[3] if len(sys.argv) > 3 else "/usr/bin/python3"
 
-FAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
 ENGINE_ERROR = "[VantelAudio] engine start error: "
 STRIKE_INTERVAL_S = 3.5
 
@@ -93,25 +92,6 @@ class SoundServer:
             if v > LOUD or v < -LOUD:
                 return begin + i
         return None
-
-
-class Clock:
-    """The program's wall clock, moved through libfaketime's timestamp file."""
-
-    def __init__(self, desktop):
-        self.file = os.path.join(desktop.root, "faketime")
-        self.set("+0")
-
-    def set(self, offset):
-        with open(self.file + ".new", "w") as f:
-            f.write(offset + "\n")
-        os.replace(self.file + ".new", self.file)
-
-    def env(self):
-        # Read at every call, so a jump reaches the next tick; the monotonic clock stays real,
-        # so the 500 ms ticker and the bell's 3.5 s repeat keep their pace.
-        return {"LD_PRELOAD": FAKETIME, "FAKETIME_TIMESTAMP_FILE": self.file,
-                "FAKETIME_NO_CACHE": "1", "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
 
 
 class Alarm:
