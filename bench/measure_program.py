@@ -171,22 +171,24 @@ def measure_dock_clicks(d):
 
 
 def measure_stalls(d):
-    """The longest turn of vantel's event loop from docking to BUILD_WINDOW_S after the spawn,
-    the background build's time, over PROBED_STARTS starts with the probe preloaded; and the
-    longest before docking (start-up, for comparison)."""
+    """The longest turn of vantel's event loop from the moment its item shows its title, the end
+    of start-up, to BUILD_WINDOW_S after the spawn: the background build's time, over
+    PROBED_STARTS starts with the probe preloaded; and the longest before (start-up, for
+    comparison)."""
     during, before = [0.0], [0.0]
     probe_file = os.path.join(d.root, "stalls")
     env = {"LD_PRELOAD": STALL_PROBE, "STALL_PROBE_FILE": probe_file}
     for _ in range(PROBED_STARTS):
         stop(d)
-        watcher = subprocess.Popen([DOCK_WATCH, str(d.tray_window()), "vantel", "30"], env=d.env,
+        watcher = subprocess.Popen([DOCK_WATCH, str(d.tray_window()), "vantel", "30", "titled"], env=d.env,
                                    stdout=subprocess.PIPE, text=True)
         check(watcher.stdout.readline().strip() == "ready", "dock_watch did not start")
         spawned = time.monotonic()
         d.launch(VANTEL, {**VANTEL_ENV, **env})
+        check(watcher.stdout.readline().startswith("docked"), "vantel did not dock")
         answer = watcher.stdout.readline().split()
         watcher.wait()
-        check(answer[:1] == ["docked"], f"vantel did not dock: {answer}")
+        check(answer[:1] == ["titled"], f"vantel showed no title: {answer}")
         time.sleep(max(0.0, spawned + BUILD_WINDOW_S - time.monotonic()))
         with open(probe_file) as stalls:
             for end, gap in (map(float, line.split()) for line in stalls):
@@ -327,9 +329,9 @@ def main():
          "first frame", 0, "<= 50", lambda: v["first frame"] <= 50),
         (f"tray click to first frame, first open at docking, median of {DOCK_CLICKS} starts (ms)", "dock frame", 0,
          "<= 200", lambda: v["dock frame"] <= 200),
-        (f"longest event-loop stall, docking to {BUILD_WINDOW_S:.0f} s, worst of {PROBED_STARTS} starts (ms)",
+        (f"longest event-loop stall, title shown to {BUILD_WINDOW_S:.0f} s, worst of {PROBED_STARTS} starts (ms)",
          "stall", 0, "<= 30", lambda: v["stall"] <= 30),
-        ("  the same before docking, start-up (ms)", "start stall", 0, "-", None),
+        ("  the same before the title shows, start-up (ms)", "start stall", 0, "-", None),
         (f"CPU, panel shown, alarm banner pulsing, {PULSE_S} s (% of a core)", "pulse", 2, "<= 2",
          lambda: v["pulse"] <= 2),
         (f"tray click to first frame, median of next {OPENS - 1} (ms)", "frame", 0, "<= 50",

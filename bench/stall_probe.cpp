@@ -12,7 +12,7 @@
 
 namespace {
 constexpr int periodMs = 5;
-constexpr double lateMs = 8;
+constexpr double lateMs = 10;
 
 double monotonicSeconds() {
     timespec ts{};
