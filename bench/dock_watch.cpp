@@ -54,7 +54,8 @@ bool viewable(xcb_connection_t* c, xcb_window_t w) {
 }
 
 bool titled(xcb_connection_t* c, xcb_window_t w) {
-    Reply<xcb_get_geometry_reply_t> reply(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr), &std::free);
+    Reply<xcb_get_geometry_reply_t> reply(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr),
+                                          &std::free);
     return reply && reply->width >= 2 * reply->height;
 }
 
