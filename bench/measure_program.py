@@ -119,17 +119,20 @@ def wakeups(pid, seconds):
 
 # ----- the desktop -----
 
-def launch_docked(d, program, wm_class):
-    """Starts a program; returns (milliseconds from spawn to its item docked in trayer, spawn time)."""
-    watcher = subprocess.Popen([DOCK_WATCH, str(d.tray_window()), wm_class, "30"], env=d.env,
-                               stdout=subprocess.PIPE, text=True)
+def launch_docked(d, program, wm_class, env=None, titled=False):
+    """Starts a program; returns (milliseconds from spawn to its item docked in trayer, spawn time),
+    and with `titled` also the moment its item showed its title."""
+    watcher = subprocess.Popen([DOCK_WATCH, str(d.tray_window()), wm_class, "30", *(["titled"] if titled else [])],
+                               env=d.env, stdout=subprocess.PIPE, text=True)
     check(watcher.stdout.readline().strip() == "ready", "dock_watch did not start")
     spawned = time.monotonic()
-    d.launch(program, VANTEL_ENV if wm_class == "vantel" else None)
+    d.launch(program, {**VANTEL_ENV, **(env or {})} if wm_class == "vantel" else None)
     answer = watcher.stdout.readline().split()
-    watcher.wait()
     check(answer[:1] == ["docked"], f"{wm_class} did not dock: {answer}")
-    return (float(answer[1]) - spawned) * 1000, spawned
+    shown = watcher.stdout.readline().split() if titled else []
+    watcher.wait()
+    check(not titled or shown[:1] == ["titled"], f"{wm_class} showed no title: {shown}")
+    return ((float(answer[1]) - spawned) * 1000, spawned, *([float(shown[1])] if titled else []))
 
 
 def stop(d):
@@ -174,28 +177,20 @@ def measure_stalls(d):
     """The longest turn of vantel's event loop from the moment its item shows its title, the end
     of start-up, to BUILD_WINDOW_S after the spawn: the background build's time, over
     PROBED_STARTS starts with the probe preloaded; and the longest before (start-up, for
-    comparison)."""
-    during, before = [0.0], [0.0]
+    comparison). Each as (wall ms, the UI thread's own CPU ms in it)."""
+    during, before = [(0.0, 0.0)], [(0.0, 0.0)]
     probe_file = os.path.join(d.root, "stalls")
     env = {"LD_PRELOAD": STALL_PROBE, "STALL_PROBE_FILE": probe_file}
     for _ in range(PROBED_STARTS):
         stop(d)
-        watcher = subprocess.Popen([DOCK_WATCH, str(d.tray_window()), "vantel", "30", "titled"], env=d.env,
-                                   stdout=subprocess.PIPE, text=True)
-        check(watcher.stdout.readline().strip() == "ready", "dock_watch did not start")
-        spawned = time.monotonic()
-        d.launch(VANTEL, {**VANTEL_ENV, **env})
-        check(watcher.stdout.readline().startswith("docked"), "vantel did not dock")
-        answer = watcher.stdout.readline().split()
-        watcher.wait()
-        check(answer[:1] == ["titled"], f"vantel showed no title: {answer}")
+        _, spawned, titled = launch_docked(d, VANTEL, "vantel", env, titled=True)
         time.sleep(max(0.0, spawned + BUILD_WINDOW_S - time.monotonic()))
         with open(probe_file) as stalls:
-            for end, gap in (map(float, line.split()) for line in stalls):
-                if end <= float(answer[1]):
-                    before.append(gap)
+            for end, gap, cpu in (map(float, line.split()) for line in stalls):
+                if end <= titled:
+                    before.append((gap, cpu))
                 elif end <= spawned + BUILD_WINDOW_S:
-                    during.append(gap)
+                    during.append((gap, cpu))
     return max(during), max(before)
 
 
@@ -309,7 +304,9 @@ def main():
                 f["dock frame"] = statistics.median(dock_frames)
                 print(f"  vantel: openings at docking (ms): {', '.join(f'{ms:.0f}' for ms in dock_frames)}",
                       flush=True)
-                f["stall"], f["start stall"] = measure_stalls(d)
+                (f["stall"], f["stall cpu"]), (f["start stall"], start_cpu) = measure_stalls(d)
+                print(f"  vantel: longest start-up stall {f['start stall']:.0f} ms, {start_cpu:.0f} ms of it on a CPU",
+                      flush=True)
                 f["pulse"] = measure_pulse(d)
 
     v, bare, tea = (figures.get(n, {}) for n in ("vantel", "bare tray", "kteatime"))
@@ -331,6 +328,7 @@ def main():
          "<= 200", lambda: v["dock frame"] <= 200),
         (f"longest event-loop stall, title shown to {BUILD_WINDOW_S:.0f} s, worst of {PROBED_STARTS} starts (ms)",
          "stall", 0, "<= 30", lambda: v["stall"] <= 30),
+        ("  the UI thread's own CPU time in that stall (ms)", "stall cpu", 0, "-", None),
         ("  the same before the title shows, start-up (ms)", "start stall", 0, "-", None),
         (f"CPU, panel shown, alarm banner pulsing, {PULSE_S} s (% of a core)", "pulse", 2, "<= 2",
          lambda: v["pulse"] <= 2),
