@@ -176,8 +176,10 @@ def measure_dock_clicks(d):
 def measure_stalls(d):
     """The longest turn of vantel's event loop from the moment its item shows its title, the end
     of start-up, to BUILD_WINDOW_S after the spawn: the background build's time, over
-    PROBED_STARTS starts with the probe preloaded; and the longest before (start-up, for
-    comparison). Each as (wall ms, the UI thread's own CPU ms in it)."""
+    PROBED_STARTS starts with the probe preloaded, as (wall ms, the UI thread's own CPU ms in it);
+    the turn in which the UI thread itself ran longest, the same way (on a loaded machine the
+    longest turn is often one that waited for a core); and the longest turn before (start-up, for
+    comparison)."""
     during, before = [(0.0, 0.0)], [(0.0, 0.0)]
     probe_file = os.path.join(d.root, "stalls")
     env = {"LD_PRELOAD": STALL_PROBE, "STALL_PROBE_FILE": probe_file}
@@ -191,7 +193,7 @@ def measure_stalls(d):
                     before.append((gap, cpu))
                 elif end <= spawned + BUILD_WINDOW_S:
                     during.append((gap, cpu))
-    return max(during), max(before)
+    return max(during), max(during, key=lambda turn: turn[1]), max(before)
 
 
 def open_with_frame_watch(d, icon):
@@ -304,7 +306,10 @@ def main():
                 f["dock frame"] = statistics.median(dock_frames)
                 print(f"  vantel: openings at docking (ms): {', '.join(f'{ms:.0f}' for ms in dock_frames)}",
                       flush=True)
-                (f["stall"], f["stall cpu"]), (f["start stall"], start_cpu) = measure_stalls(d)
+                longest, busiest, (f["start stall"], start_cpu) = measure_stalls(d)
+                f["stall"], f["busiest"] = longest[0], busiest[1]
+                print(f"  vantel: longest turn during the build {longest[0]:.0f} ms, {longest[1]:.0f} ms of it on "
+                      f"a CPU; busiest {busiest[1]:.0f} ms on a CPU in {busiest[0]:.0f} ms", flush=True)
                 print(f"  vantel: longest start-up stall {f['start stall']:.0f} ms, {start_cpu:.0f} ms of it on a CPU",
                       flush=True)
                 f["pulse"] = measure_pulse(d)
@@ -328,7 +333,8 @@ def main():
          "<= 200", lambda: v["dock frame"] <= 200),
         (f"longest event-loop stall, title shown to {BUILD_WINDOW_S:.0f} s, worst of {PROBED_STARTS} starts (ms)",
          "stall", 0, "<= 30", lambda: v["stall"] <= 30),
-        ("  the UI thread's own CPU time in that stall (ms)", "stall cpu", 0, "-", None),
+        ("  the UI thread's own CPU time in its busiest turn there (ms)", "busiest", 0, "<= 30",
+         lambda: v["busiest"] <= 30),
         ("  the same before the title shows, start-up (ms)", "start stall", 0, "-", None),
         (f"CPU, panel shown, alarm banner pulsing, {PULSE_S} s (% of a core)", "pulse", 2, "<= 2",
          lambda: v["pulse"] <= 2),
