@@ -1,5 +1,6 @@
 #include "page_build.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -27,7 +28,11 @@ PageBuild::PageBuild(QQmlEngine& engine, QUrl url, QVariantMap initialProperties
     , initialProperties_(std::move(initialProperties))
     , done_(std::move(done))
     , controller_(slice)
-    , incubator_(*this) {}
+    , incubator_(*this) {
+    // The engine goes when the loop has ended; the loader thread's last answers, which it gives
+    // as it shuts down, must then find no build waiting for them.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &PageBuild::abandon);
+}
 
 PageBuild::~PageBuild() {
     // The incubator must not outlive its objects' creation half-way.
@@ -58,6 +63,15 @@ void PageBuild::incubate() {
     }
     incubator_.setInitialProperties(initialProperties_);
     component_->create(incubator_);
+}
+
+void PageBuild::abandon() {
+    if (std::exchange(finished_, true))
+        return;
+    incubator_.clear();
+    delete component_;
+    if (engine_)
+        engine_->setIncubationController(nullptr);
 }
 
 void PageBuild::complete() {

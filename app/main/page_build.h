@@ -58,6 +58,8 @@ private:
 
     // Starts creating the objects once the types have loaded.
     void incubate();
+    // Drops what is under way, building nothing more.
+    void abandon();
     void finish(QObject* object);
 
     // The engine may end first, at exit.

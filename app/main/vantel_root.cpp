@@ -75,9 +75,12 @@ QCoro::Task<> VantelRoot::runInit() {
     try {
         co_await _init();
         commands_.ready();
-        // The tray item is in place: what is left of the loop's time builds the page.
-        if (page_.start)
-            page_.start();
+        // The tray item is in place: the loop's next turns build the page, and a loop that has
+        // ended (start-up may finish as the program's last messages are delivered) builds none.
+        QTimer::singleShot(0, this, [this] {
+            if (page_.start)
+                page_.start();
+        });
         co_return;
     } catch (const std::exception& error) {
         logInitError(error.what(), "  at VantelRoot::_init");

@@ -162,12 +162,13 @@ void TestVantelRoot::buildsThePageInTheBackgroundAfterStartUp() {
     // Start-up docks the tray and hides the window, then begins the page.
     root.scheduleInit();
     QTRY_VERIFY(platform.windowManager.methods().contains("hide"));
-    QCoro::waitFor(platform.instance.send("none"));
     if (openFirst) {
+        QCoro::waitFor(platform.instance.send("none"));
+        QTest::qWait(0);
         QCOMPARE(events, QStringList{u"complete after setBounds"_s});
         return;
     }
-    QCOMPARE(events, QStringList{u"start after hide"_s});
+    QTRY_COMPARE(events, QStringList{u"start after hide"_s});
 
     // The first opening completes what is left, then shows the window once.
     platform.windowManager.clear();
