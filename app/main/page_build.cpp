@@ -35,7 +35,7 @@ PageBuild::PageBuild(QQmlEngine& engine, QUrl url, QVariantMap initialProperties
 }
 
 PageBuild::~PageBuild() {
-    // The incubator must not outlive its objects' creation half-way.
+    // Stops a creation under way; an object already built stays.
     incubator_.clear();
     if (engine_ && engine_->incubationController() == &controller_)
         engine_->setIncubationController(nullptr);

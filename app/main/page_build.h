@@ -30,7 +30,8 @@ private:
 
 // Builds one QML object in the background of the UI thread: its types load on the QML loader
 // thread, its objects are created in slices between events. complete() finishes at once what
-// is left; `done` receives the object exactly once, however the build ended.
+// is left; `done` receives the object, or null where it failed, exactly once, unless the
+// program's event loop ends first.
 class PageBuild : public QObject {
 public:
     PageBuild(QQmlEngine& engine, QUrl url, QVariantMap initialProperties, std::function<void(QObject*)> done,
