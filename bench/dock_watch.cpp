@@ -2,8 +2,10 @@
 // prints the CLOCK_MONOTONIC second it saw that, so a script can time a program from its spawn
 // to its docked tray item without polling through xwininfo (tens of milliseconds per look).
 //
-// usage: dock_watch <tray window id> <WM_CLASS instance or class> [timeout s]
+// usage: dock_watch <tray window id> <WM_CLASS instance or class> [timeout s] [titled]
 // prints "ready" once it listens, then "docked <seconds>" (status 0) or "timeout" (status 1).
+// With "titled" it goes on to print "titled <seconds>" once the item is at least twice as wide
+// as high: the program has drawn its title beside the icon, as its start-up does last.
 #include <xcb/xcb.h>
 
 #include <poll.h>
@@ -51,9 +53,16 @@ bool viewable(xcb_connection_t* c, xcb_window_t w) {
     return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
+bool titled(xcb_connection_t* c, xcb_window_t w) {
+    Reply<xcb_get_geometry_reply_t> reply(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr),
+                                          &std::free);
+    return reply && reply->width >= 2 * reply->height;
+}
+
 // Walks the tray's window tree, asking for structure events on every window in it (new sockets
-// included), and returns when it saw a viewable window of the class among them, or 0.
-double docked(xcb_connection_t* c, xcb_window_t top, const std::string& wanted) {
+// included), and returns when it saw a viewable window of the class among them (titled, if
+// asked for), or 0.
+double docked(xcb_connection_t* c, xcb_window_t top, const std::string& wanted, bool withTitle = false) {
     std::vector<xcb_window_t> pending{top};
     double found = 0;
     while (!pending.empty()) {
@@ -61,7 +70,7 @@ double docked(xcb_connection_t* c, xcb_window_t top, const std::string& wanted) 
         pending.pop_back();
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
         xcb_change_window_attributes(c, w, XCB_CW_EVENT_MASK, &mask);
-        if (!found && w != top && hasClass(c, w, wanted) && viewable(c, w))
+        if (!found && w != top && hasClass(c, w, wanted) && viewable(c, w) && (!withTitle || titled(c, w)))
             found = now();
         Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr), &std::free);
         if (!tree)
@@ -82,6 +91,7 @@ int main(int argc, char* argv[]) {
     const auto tray = xcb_window_t(std::strtoul(argv[1], nullptr, 0));
     const std::string wanted = argv[2];
     const double timeout = argc > 3 ? std::atof(argv[3]) : 30.0;
+    const bool waitForTitle = argc > 4 && std::strcmp(argv[4], "titled") == 0;
 
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c)) {
@@ -97,15 +107,19 @@ int main(int argc, char* argv[]) {
 
     const double deadline = now() + timeout;
     pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
+    bool seen = false;
     while (now() < deadline) {
         // Events say when to look again; the poll's timeout covers a socket created and filled
         // before its events were asked for.
         poll(&fd, 1, 50);
         while (xcb_generic_event_t* event = xcb_poll_for_event(c))
             std::free(event);
-        if (const double at = docked(c, tray, wanted); at > 0) {
-            std::printf("docked %.6f\n", at);
-            return 0;
+        if (const double at = docked(c, tray, wanted, seen); at > 0) {
+            std::printf("%s %.6f\n", seen ? "titled" : "docked", at);
+            std::fflush(stdout);
+            if (seen || !waitForTitle)
+                return 0;
+            seen = true;
         }
         if (xcb_connection_has_error(c))
             break;

@@ -2,7 +2,10 @@
 """Measures the real vantel on a private X11 desktop (tests/e2e/harness.py: Xvfb, openbox, trayer,
 its own session bus and HOME) beside a bare Qt tray program and, when installed, KDE's kteatime,
 and prints one table: start to docked tray item, resident memory, CPU and wake-ups while hidden,
-and the time from a tray click to the panel's first frame on screen.
+the time from a tray click to the panel's first frame on screen (3 s after start, at the moment
+of docking, and later), the longest stall of vantel's event loop while it builds its panel in the
+background (bench/stall_probe.cpp, preloaded into starts of their own), and the CPU with the panel
+shown and the alarm banner pulsing.
 
 usage: measure_program.py <build folder> [--quick] [--vantel-only] [--env NAME=VALUE ...]
                           [--vantel PROGRAM]
@@ -24,8 +27,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from harness import (PANEL_SIZE, SCREEN, START_BUTTON, TRAYER_HEIGHT, Desktop, check, docked_icon, panel,  # noqa: E402
-                     panel_shown, toggle_panel, wait_until)
+from harness import (PANEL_SIZE, SCREEN, START_BUTTON, TRAYER_HEIGHT, Clock, Desktop, check, docked_icon,  # noqa: E402
+                     panel, panel_shown, toggle_panel, wait_until)
 
 parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
 parser.add_argument("build")
@@ -40,9 +43,15 @@ BIN = os.path.join(os.path.abspath(ARGS.build), "bin")
 VANTEL = os.path.abspath(ARGS.vantel) if ARGS.vantel else os.path.join(BIN, "vantel")
 DOCK_WATCH = os.path.join(BIN, "dock_watch")
 FRAME_WATCH = os.path.join(BIN, "frame_watch")
+STALL_PROBE = os.path.join(BIN, "stall_probe.so")
 
 STARTS = 3 if QUICK else 10
-SETTLE_S = 2.0             # memory is read this long after the spawn
+DOCK_CLICKS = 3 if QUICK else 5    # starts clicked the moment the item docks
+PROBED_STARTS = 2 if QUICK else 5  # starts whose event loop is timed
+FIRST_CLICK_S = 3.0        # the first opening, this long after the spawn
+SETTLE_S = 10.0            # memory is read this long after the spawn, the panel never opened
+BUILD_WINDOW_S = 5.0       # stalls are looked for from docking to this long after the spawn
+PULSE_S = 10 if QUICK else 30
 OPENS = 20                 # the panel is opened and closed this often
 COUNTDOWN_S = 10 if QUICK else 60
 IDLE_S = 10 if QUICK else 30
@@ -110,17 +119,20 @@ def wakeups(pid, seconds):
 
 # ----- the desktop -----
 
-def launch_docked(d, program, wm_class):
-    """Starts a program; returns (milliseconds from spawn to its item docked in trayer, spawn time)."""
-    watcher = subprocess.Popen([DOCK_WATCH, str(d.tray_window()), wm_class, "30"], env=d.env,
-                               stdout=subprocess.PIPE, text=True)
+def launch_docked(d, program, wm_class, env=None, titled=False):
+    """Starts a program; returns (milliseconds from spawn to its item docked in trayer, spawn time),
+    and with `titled` also the moment its item showed its title."""
+    watcher = subprocess.Popen([DOCK_WATCH, str(d.tray_window()), wm_class, "30", *(["titled"] if titled else [])],
+                               env=d.env, stdout=subprocess.PIPE, text=True)
     check(watcher.stdout.readline().strip() == "ready", "dock_watch did not start")
     spawned = time.monotonic()
-    d.launch(program, VANTEL_ENV if wm_class == "vantel" else None)
+    d.launch(program, {**VANTEL_ENV, **(env or {})} if wm_class == "vantel" else None)
     answer = watcher.stdout.readline().split()
-    watcher.wait()
     check(answer[:1] == ["docked"], f"{wm_class} did not dock: {answer}")
-    return (float(answer[1]) - spawned) * 1000, spawned
+    shown = watcher.stdout.readline().split() if titled else []
+    watcher.wait()
+    check(not titled or shown[:1] == ["titled"], f"{wm_class} showed no title: {shown}")
+    return ((float(answer[1]) - spawned) * 1000, spawned, *([float(shown[1])] if titled else []))
 
 
 def stop(d):
@@ -129,23 +141,59 @@ def stop(d):
 
 
 def measure_start(d, program, wm_class):
-    """Median start-to-docked time and memory 2 s after the spawn over STARTS starts; leaves the
-    last start running, its panel never opened. Also notes whether vantel ever showed its panel
-    before a click, and times the first opening of every other start (one sample says little)."""
-    docked, memory, first_frames, flashed = [], [], [], False
+    """Median start-to-docked time over STARTS starts, and memory SETTLE_S after the last spawn;
+    leaves that start running, its panel never opened. Also notes whether vantel ever showed its
+    panel before a click, and times the first opening, FIRST_CLICK_S after the spawn, of every
+    other start (one sample says little)."""
+    docked, first_frames, flashed = [], [], False
     for run in range(STARTS):
         if run:
             stop(d)
         ms, spawned = launch_docked(d, program, wm_class)
         docked.append(ms)
-        while time.monotonic() < spawned + SETTLE_S:
+        last = run == STARTS - 1
+        clicks = wm_class == "vantel" and not last
+        while time.monotonic() < spawned + (FIRST_CLICK_S if clicks else SETTLE_S if last else 0):
             flashed |= wm_class == "vantel" and panel_shown(d)
             time.sleep(0.05)
-        memory.append(rss_mb(d.app.pid))
-        if wm_class == "vantel" and run < STARTS - 1:
+        if clicks:
             first_frames.append(open_with_frame_watch(d, docked_icon(d)))
-    return (statistics.median(docked), statistics.median(memory), flashed if wm_class == "vantel" else None,
+    return (statistics.median(docked), rss_mb(d.app.pid), flashed if wm_class == "vantel" else None,
             first_frames)
+
+
+def measure_dock_clicks(d):
+    """Clicks the icon the moment it has docked and shows its title (a press any earlier finds
+    start-up unfinished); returns the click-to-frame times of DOCK_CLICKS starts."""
+    frames = []
+    for _ in range(DOCK_CLICKS):
+        stop(d)
+        launch_docked(d, VANTEL, "vantel")
+        frames.append(open_with_frame_watch(d, docked_icon(d, settle=0)))
+    return frames
+
+
+def measure_stalls(d):
+    """The longest turn of vantel's event loop from the moment its item shows its title, the end
+    of start-up, to BUILD_WINDOW_S after the spawn: the background build's time, over
+    PROBED_STARTS starts with the probe preloaded, as (wall ms, the UI thread's own CPU ms in it);
+    the turn in which the UI thread itself ran longest, the same way (on a loaded machine the
+    longest turn is often one that waited for a core); and the longest turn before (start-up, for
+    comparison)."""
+    during, before = [(0.0, 0.0)], [(0.0, 0.0)]
+    probe_file = os.path.join(d.root, "stalls")
+    env = {"LD_PRELOAD": STALL_PROBE, "STALL_PROBE_FILE": probe_file}
+    for _ in range(PROBED_STARTS):
+        stop(d)
+        _, spawned, titled = launch_docked(d, VANTEL, "vantel", env, titled=True)
+        time.sleep(max(0.0, spawned + BUILD_WINDOW_S - time.monotonic()))
+        with open(probe_file) as stalls:
+            for end, gap, cpu in (map(float, line.split()) for line in stalls):
+                if end <= titled:
+                    before.append((gap, cpu))
+                elif end <= spawned + BUILD_WINDOW_S:
+                    during.append((gap, cpu))
+    return max(during), max(during, key=lambda turn: turn[1]), max(before)
 
 
 def open_with_frame_watch(d, icon):
@@ -193,6 +241,27 @@ def measure_countdown(d):
     return 100 * used / COUNTDOWN_S, before != after
 
 
+def measure_pulse(d):
+    """Starts vantel with a wall clock it can be made to jump, runs a countdown with the panel
+    shown, jumps past its end and returns the CPU share of one core over PULSE_S seconds while the
+    alarm banner pulses. No sound server: the bell only logs that it cannot ring."""
+    stop(d)
+    clock = Clock(d)
+    d.launch(VANTEL, {**VANTEL_ENV, **clock.env(), "PULSE_SERVER": "unix:" + os.path.join(d.root, "no-sound")})
+    icon = docked_icon(d)
+    toggle_panel(d, icon)
+    _, info = panel(d)
+    d.click(info["x"] + START_BUTTON[0], info["y"] + START_BUTTON[1])
+    time.sleep(1.0)
+    clock.set("+30m")
+    wait_until(lambda: "[VantelAudio]" in d.app_output(), message="the alarm to ring")
+    check(panel_shown(d), "the panel closed")
+    time.sleep(1.0)
+    used = cpu_seconds(d.app.pid)
+    time.sleep(PULSE_S)
+    return 100 * (cpu_seconds(d.app.pid) - used) / PULSE_S
+
+
 def describe_wakeups(name, counts):
     busy = sorted(((n, thread) for (_, thread), n in counts.items() if n), reverse=True)
     listed = ", ".join(f"{thread} {n}" for n, thread in busy) or "none"
@@ -224,6 +293,8 @@ def main():
                 first_frames.append(frames[0])
                 f["first frame"], f["frame"] = statistics.median(first_frames), statistics.median(frames[1:])
                 f["rss 10"], f["rss 20"] = memory[OPENS // 2], memory[OPENS]
+                print(f"  vantel: first openings {FIRST_CLICK_S:.0f} s after start (ms): "
+                      f"{', '.join(f'{ms:.0f}' for ms in first_frames)}", flush=True)
             counts = wakeups(d.app.pid, IDLE_S)
             describe_wakeups(name, counts)
             f["wakeups"] = main_thread_wakeups(d.app.pid, counts)
@@ -231,6 +302,17 @@ def main():
                 f["cpu"], counting = measure_countdown(d)
                 if not counting:
                     print("  vantel: the tray title did not change: was the countdown running?", flush=True)
+                dock_frames = measure_dock_clicks(d)
+                f["dock frame"] = statistics.median(dock_frames)
+                print(f"  vantel: openings at docking (ms): {', '.join(f'{ms:.0f}' for ms in dock_frames)}",
+                      flush=True)
+                longest, busiest, (f["start stall"], start_cpu) = measure_stalls(d)
+                f["stall"], f["busiest"] = longest[0], busiest[1]
+                print(f"  vantel: longest turn during the build {longest[0]:.0f} ms, {longest[1]:.0f} ms of it on "
+                      f"a CPU; busiest {busiest[1]:.0f} ms on a CPU in {busiest[0]:.0f} ms", flush=True)
+                print(f"  vantel: longest start-up stall {f['start stall']:.0f} ms, {start_cpu:.0f} ms of it on a CPU",
+                      flush=True)
+                f["pulse"] = measure_pulse(d)
 
     v, bare, tea = (figures.get(n, {}) for n in ("vantel", "bare tray", "kteatime"))
     growth = v["rss 20"] - v["rss 10"] if v else None
@@ -238,14 +320,24 @@ def main():
         (f"start to docked tray item, median of {STARTS} (ms)", "docked", 0,
          f"<= 1.3 x bare{', < kteatime' if tea else ''}",
          lambda: v["docked"] <= 1.3 * bare["docked"] and (not tea or v["docked"] < tea["docked"])),
-        (f"resident memory {SETTLE_S:.0f} s after start (MB)", "rss", 1, "<= 40", lambda: v["rss"] <= 40),
-        (f"resident memory after {OPENS} opens (MB)", "rss 20", 1, "<= 55", lambda: v["rss 20"] <= 55),
+        (f"resident memory {SETTLE_S:.0f} s after start, panel never opened (MB)", "rss", 1, "<= 60",
+         lambda: v["rss"] <= 60),
+        (f"resident memory after {OPENS} opens (MB)", "rss 20", 1, "<= 62", lambda: v["rss 20"] <= 62),
         (f"growth from open {OPENS // 2} to {OPENS} (MB)", None, 1, f"< {GROWTH_NOISE_MB}",
          lambda: growth < GROWTH_NOISE_MB),
         (f"CPU, countdown, panel hidden, {COUNTDOWN_S} s (% of a core)", "cpu", 2, "<= 0.2", lambda: v["cpu"] <= 0.2),
         (f"main-thread wake-ups idle, panel hidden, {IDLE_S} s", "wakeups", 0, "none of ours", None),
-        (f"tray click to first frame, first open, median of {STARTS} starts (ms)", "first frame", 0, "<= 50",
-         lambda: v["first frame"] <= 50),
+        (f"tray click to first frame, first open {FIRST_CLICK_S:.0f} s after start, median of {STARTS} starts (ms)",
+         "first frame", 0, "<= 50", lambda: v["first frame"] <= 50),
+        (f"tray click to first frame, first open at docking, median of {DOCK_CLICKS} starts (ms)", "dock frame", 0,
+         "<= 200", lambda: v["dock frame"] <= 200),
+        (f"longest event-loop stall, title shown to {BUILD_WINDOW_S:.0f} s, worst of {PROBED_STARTS} starts (ms)",
+         "stall", 0, "<= 30", lambda: v["stall"] <= 30),
+        ("  the UI thread's own CPU time in its busiest turn there (ms)", "busiest", 0, "<= 30",
+         lambda: v["busiest"] <= 30),
+        ("  the same before the title shows, start-up (ms)", "start stall", 0, "-", None),
+        (f"CPU, panel shown, alarm banner pulsing, {PULSE_S} s (% of a core)", "pulse", 2, "<= 2",
+         lambda: v["pulse"] <= 2),
         (f"tray click to first frame, median of next {OPENS - 1} (ms)", "frame", 0, "<= 50",
          lambda: v["frame"] <= 50),
         ("panel shown before the first click", "flash", None, "no", lambda: not v["flash"]),

@@ -38,8 +38,11 @@ Control {
 
     ThemePalette { id: look }
 
-    // The panel root's page: fills the window, in the theme's page colour.
-    contentItem: Rectangle {
+    // The panel root's page: fills the window, in the theme's page colour. A child, not the
+    // control's content item: a control creates its content item in one piece, where a child is
+    // built a few items at a time in the background like the rest.
+    Rectangle {
+        anchors.fill: parent
         color: look.colours.surface
 
         VantelPanel {

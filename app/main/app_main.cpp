@@ -2,6 +2,7 @@
 
 #include "accessible_quick_item.h"
 #include "app_context.h"
+#include "page_build.h"
 #include "panel_placement.h"
 #include "provider_scope.h"
 #include "vantel_root.h"
@@ -56,32 +57,40 @@ QCoro::Task<> applyWindowOptions(ProviderScope& scope) {
 }
 
 namespace {
-// The application frame and everything in it, filling `contentItem`.
-void buildPage(VantelRoot& root, ProviderScope& scope, QQmlEngine& engine, QQuickItem& contentItem) {
+// Short enough that a tick, a tray update or a click waits no longer than a frame.
+constexpr std::chrono::milliseconds buildSlice{5};
+
+// Begins building the application frame and everything in it, to fill `contentItem`.
+PageBuild* startPage(VantelRoot& root, ProviderScope& scope, QQmlEngine& engine, QQuickItem& contentItem) {
     scope.attachTo(engine);
     // The module's QML files are compiled into this library under this prefix.
     engine.addImportPath(u"qrc:/qt/qml"_s);
     installAccessibleQuickItems();
-    QQmlComponent component(&engine, QUrl(u"qrc:/qt/qml/Vantel/main/VantelApp.qml"_s));
-    if (component.isError()) {
-        qWarning().noquote() << component.errorString();
-        return;
-    }
-    QObject* view = component.createWithInitialProperties({{u"root"_s, QVariant::fromValue(&root)}});
-    auto* item = qobject_cast<QQuickItem*>(view);
-    item->setParentItem(&contentItem);
-    item->setParent(&contentItem);
+    const auto place = [&contentItem](QObject* view) {
+        if (auto* item = qobject_cast<QQuickItem*>(view)) {
+            item->setParentItem(&contentItem);
+            item->setParent(&contentItem);
+        }
+    };
+    auto* build = new PageBuild(engine, QUrl(u"qrc:/qt/qml/Vantel/main/VantelApp.qml"_s),
+                                {{u"root"_s, QVariant::fromValue(&root)}}, place, buildSlice, &root);
+    build->start();
+    return build;
 }
 } // namespace
 
 VantelRoot* mount(ProviderScope& scope, QmlEngineSource qmlEngine, QQuickItem& contentItem) {
     auto* root = new VantelRoot(scope, &scope);
     QObject::connect(root, &VantelRoot::startFailed, root, &endAfterFailedStart);
-    // Built when the panel first opens: the tray item docks without waiting for Qt Quick to load
-    // the views, and a panel that is never opened costs no memory.
-    root->setPageBuilder([root, &scope, qmlEngine = std::move(qmlEngine), &contentItem] {
-        buildPage(*root, scope, qmlEngine(), contentItem);
-    });
+    // Built once the tray item is in place: it docks without waiting for Qt Quick to load the
+    // views, and the first opening finds them ready.
+    auto build = std::make_shared<PageBuild*>(nullptr);
+    const auto started = [=, &scope, &contentItem]() -> PageBuild& {
+        if (!*build)
+            *build = startPage(*root, scope, qmlEngine(), contentItem);
+        return **build;
+    };
+    root->setPageBuilder({[started] { started(); }, [started] { started().complete(); }});
     root->scheduleInit();
     return root;
 }

@@ -75,6 +75,12 @@ QCoro::Task<> VantelRoot::runInit() {
     try {
         co_await _init();
         commands_.ready();
+        // The tray item is in place: the loop's next turns build the page, and a loop that has
+        // ended (start-up may finish as the program's last messages are delivered) builds none.
+        QTimer::singleShot(0, this, [this] {
+            if (page_.start)
+                page_.start();
+        });
         co_return;
     } catch (const std::exception& error) {
         logInitError(error.what(), "  at VantelRoot::_init");
@@ -137,8 +143,8 @@ QCoro::Task<> VantelRoot::_showPanel() {
     // Every opening asks for one new quotation; the panel does not wait for it.
     scope_->read(quotesProvider).fetchNew();
     co_await _positionBelowTray();
-    if (buildPage_)
-        std::exchange(buildPage_, {})();
+    if (page_.complete)
+        std::exchange(page_, {}).complete();
     const WindowManager& window = scope_->read(windowManagerProvider);
     co_await window.show();
     co_await window.focus();

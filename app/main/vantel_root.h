@@ -28,8 +28,13 @@ public:
     // Starts the start-up sequence after the current turn of the event loop.
     void scheduleInit();
 
-    // Builds the panel's page; run once, just before the panel is first shown.
-    void setPageBuilder(std::function<void()> build) { buildPage_ = std::move(build); }
+    // The panel's page: begun in the background once start-up has finished, so that the first
+    // opening only shows a ready window; an opening that comes first completes it at once.
+    struct PageBuilder {
+        std::function<void()> start;
+        std::function<void()> complete;
+    };
+    void setPageBuilder(PageBuilder builder) { page_ = std::move(builder); }
 
     // The panel's onHide: hides without waiting.
     Q_INVOKABLE void hidePanel();
@@ -56,7 +61,7 @@ private:
     void onTimerChanged();
 
     ProviderScope* scope_;
-    std::function<void()> buildPage_;
+    PageBuilder page_;
     bool panelVisible_ = false;
     bool opening_ = false;
     bool alarmShown_ = false;

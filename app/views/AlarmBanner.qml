@@ -25,36 +25,41 @@ Rectangle {
     Accessible.name: message.text
 
     // 1.0 down to 0.82 and back, 1400 ms each way, through the usual ease-in-out cubic; the curve
-    // is symmetric, so the way back is the same curve run from the other end.
-    SequentialAnimation {
+    // is symmetric, so the way back is the same curve run from the other end. Stepped 20 times a
+    // second and drawn only when the strength moves by a hundredth: an animation would redraw the
+    // window at the full frame rate for a change the eye follows at a few steps a second.
+    Timer {
         id: pulse
 
+        property double startedAt: 0
+
+        interval: 50
+        repeat: true
         running: banner.shown && banner.Window.window !== null && banner.Window.window.visible
-        loops: Animation.Infinite
         // A pulse that starts again starts from full strength.
         onRunningChanged: {
-            if (!running)
-                banner.opacity = 1.0
+            startedAt = Date.now()
+            banner.opacity = 1.0
         }
+        onTriggered: {
+            const phase = (Date.now() - startedAt) % 2800 / 1400
+            const eased = banner.easeInOut(phase <= 1 ? phase : 2 - phase)
+            banner.opacity = Math.round((1.0 - 0.18 * eased) * 100) / 100
+        }
+    }
 
-        NumberAnimation {
-            target: banner
-            property: "opacity"
-            from: 1.0
-            to: 0.82
-            duration: 1400
-            easing.type: Easing.BezierSpline
-            easing.bezierCurve: [0.42, 0.0, 0.58, 1.0, 1.0, 1.0]
+    // The cubic Bezier (0.42, 0) (0.58, 1) at `x`: the curve's parameter is found by halving.
+    function easeInOut(x) {
+        const bezier = (t, a, b) => 3 * (1 - t) * (1 - t) * t * a + 3 * (1 - t) * t * t * b + t * t * t
+        let low = 0, high = 1
+        for (let step = 0; step < 16; ++step) {
+            const middle = (low + high) / 2
+            if (bezier(middle, 0.42, 0.58) < x)
+                low = middle
+            else
+                high = middle
         }
-        NumberAnimation {
-            target: banner
-            property: "opacity"
-            from: 0.82
-            to: 1.0
-            duration: 1400
-            easing.type: Easing.BezierSpline
-            easing.bezierCurve: [0.42, 0.0, 0.58, 1.0, 1.0, 1.0]
-        }
+        return bezier((low + high) / 2, 0.0, 1.0)
     }
 
     RowLayout {

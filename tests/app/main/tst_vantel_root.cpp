@@ -36,7 +36,8 @@ private slots:
     void placesThePanelUnderTheTrayIcon_data();
     void placesThePanelUnderTheTrayIcon();
     void showsAndFocusesThenCountsAsVisible();
-    void buildsThePageOnceJustBeforeTheFirstShow();
+    void buildsThePageInTheBackgroundAfterStartUp_data();
+    void buildsThePageInTheBackgroundAfterStartUp();
     void blurHidesOnlyAVisiblePanel();
     void aToggleDuringAShowShowsAgain();
     void initErrorsAreLoggedAndStopTheStartUp();
@@ -141,26 +142,42 @@ void TestVantelRoot::showsAndFocusesThenCountsAsVisible() {
     QVERIFY(!root.panelVisible());
 }
 
-void TestVantelRoot::buildsThePageOnceJustBeforeTheFirstShow() {
+void TestVantelRoot::buildsThePageInTheBackgroundAfterStartUp_data() {
+    QTest::addColumn<bool>("openFirst");
+    // The build is under way when the first click comes, or the click comes before start-up
+    // has finished (an opening asked for by a later start of the program).
+    QTest::newRow("click during the build") << false;
+    QTest::newRow("click before start-up ends") << true;
+}
+
+void TestVantelRoot::buildsThePageInTheBackgroundAfterStartUp() {
+    QFETCH(bool, openFirst);
     TestPlatform platform;
     VantelRoot root(platform.scope);
-    int builds = 0;
-    QStringList callsBeforeBuild;
-    root.setPageBuilder([&] {
-        ++builds;
-        callsBeforeBuild = platform.windowManager.methods();
-    });
-    // Start-up docks the tray and hides the window without the page.
+    QStringList events;
+    root.setPageBuilder(
+        {[&] { events.append(u"start after "_s + platform.windowManager.methods().join(u' ')); },
+         [&] { events.append(u"complete after "_s + platform.windowManager.methods().join(u' ')); }});
+    if (openFirst)
+        QCoro::waitFor(root._togglePanel());
+    // Start-up docks the tray and hides the window, then begins the page.
     root.scheduleInit();
     QTRY_VERIFY(platform.windowManager.methods().contains("hide"));
-    QCOMPARE(builds, 0);
+    if (openFirst) {
+        QCoro::waitFor(platform.instance.send("none"));
+        QTest::qWait(0);
+        QCOMPARE(events, QStringList{u"complete after setBounds"_s});
+        return;
+    }
+    QTRY_COMPARE(events, QStringList{u"start after hide"_s});
 
+    // The first opening completes what is left, then shows the window once.
     platform.windowManager.clear();
     waitBounded(root._togglePanel());
     waitBounded(root._togglePanel());
     waitBounded(root._togglePanel());
-    QCOMPARE(builds, 1);
-    QCOMPARE(callsBeforeBuild, QStringList{"setBounds"});
+    QCOMPARE(events, (QStringList{u"start after hide"_s, u"complete after setBounds"_s}));
+    QCOMPARE(platform.windowManager.methods().count("show"), 2);
     QVERIFY(root.panelVisible());
 }
 
