@@ -683,6 +683,15 @@ def program_from_argv():
     return sys.argv[1]
 
 
+def arguments_from_argv(count, usage):
+    """The test's `count` command-line arguments; prints `usage` and ends with status 2 when
+    fewer are given."""
+    if len(sys.argv) < count + 1:
+        print(usage, file=sys.stderr)
+        sys.exit(2)
+    return sys.argv[1:count + 1]
+
+
 def run_tests(tests):
     """Runs each (name, function) in order, prints one line per test, exits non-zero on a failure."""
     failed = 0

@@ -14,13 +14,10 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import (Accessibility, Desktop, check, docked_icon, run_tests, toggle_panel,  # noqa: E402
-                     tray_icons, wait_until)
+from harness import (Accessibility, Desktop, arguments_from_argv, check, docked_icon, run_tests,  # noqa: E402
+                     toggle_panel, tray_icons, wait_until)
 
-if len(sys.argv) < 4:
-    print(__doc__.splitlines()[-1], file=sys.stderr)
-    sys.exit(2)
-PROGRAM, BUILD, PYTHON = sys.argv[1:4]
+PROGRAM, BUILD, PYTHON = arguments_from_argv(3, __doc__.splitlines()[-1])
 NO_SERVICE = {"VANTEL_QUOTES_URL": "http://127.0.0.1:9"}
 
 

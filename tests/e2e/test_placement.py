@@ -11,13 +11,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import (SniHost, Accessibility, Desktop, check, docked_icon, run_tests,  # noqa: E402
+from harness import (arguments_from_argv, SniHost, Accessibility, Desktop, check, docked_icon, run_tests,  # noqa: E402
                      vantel_windows, wait_until)
 
-if len(sys.argv) < 4:
-    print(__doc__.splitlines()[-1], file=sys.stderr)
-    sys.exit(2)
-PROGRAM, SNI_HOST, PYTHON = sys.argv[1:4]
+PROGRAM, SNI_HOST, PYTHON = arguments_from_argv(3, __doc__.splitlines()[-1])
 
 GAP = 4
 

@@ -10,12 +10,9 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import SniHost, Desktop, check, run_tests, vantel_windows, wait_until  # noqa: E402
+from harness import arguments_from_argv, SniHost, Desktop, check, run_tests, vantel_windows, wait_until  # noqa: E402
 
-if len(sys.argv) < 3:
-    print(__doc__.splitlines()[-1], file=sys.stderr)
-    sys.exit(2)
-PROGRAM, SNI_HOST = sys.argv[1:3]
+PROGRAM, SNI_HOST = arguments_from_argv(2, __doc__.splitlines()[-1])
 
 
 def screen_size(d):
