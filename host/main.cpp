@@ -1,5 +1,6 @@
 #include "command_line.h"
 #include "instance_bridge.h"
+#include "log_output.h"
 #include "main_window.h"
 #include "quit_signals.h"
 #include "session_platform.h"
@@ -28,6 +29,7 @@ int runCommand(int argc, char* argv[], const QByteArray& request) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    installLogOutput();
     const CommandLine command = parseCommandLine(arguments(argc, argv));
     if (command.kind == CommandLine::Kind::Answer) {
         std::fputs(qPrintable(command.text), command.toStandardError ? stderr : stdout);

@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 #include <QLibrary>
+#include <QLoggingCategory>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcAudio, "vantel.audio")
 
 using CreateEngine = AudioEngine* (*)();
 
@@ -14,7 +17,7 @@ CreateEngine resolveCreateEngine()
     library.setLoadHints(QLibrary::PreventUnloadHint);
     const auto create = reinterpret_cast<CreateEngine>(library.resolve("vantel_pulse_audio_engine"));
     if (!create)
-        qWarning().noquote() << "[VantelAudio] cannot load the sound output:" << library.errorString();
+        qCWarning(lcAudio).noquote() << "[VantelAudio] cannot load the sound output:" << library.errorString();
     return create;
 }
 

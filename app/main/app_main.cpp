@@ -2,6 +2,7 @@
 
 #include "accessible_quick_item.h"
 #include "app_context.h"
+#include "log_categories.h"
 #include "page_build.h"
 #include "panel_placement.h"
 #include "provider_scope.h"
@@ -20,7 +21,7 @@ using namespace Qt::StringLiterals;
 namespace {
 const QSizeF panelSize{panelWidth, panelHeight};
 
-void logError(const char* what) { qWarning().noquote() << "[VantelApp] start error:" << what; }
+void logError(const char* what) { qCWarning(lcApp).noquote() << "[VantelApp] start error:" << what; }
 
 // A program whose start failed has no tray item and cannot be reached, yet a later start would
 // hand over to it: it ends instead, with a failure status, and the next start begins afresh.

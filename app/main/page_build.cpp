@@ -1,7 +1,8 @@
 #include "page_build.h"
 
+#include "log_categories.h"
+
 #include <QCoreApplication>
-#include <QDebug>
 #include <QQmlComponent>
 #include <QQmlEngine>
 
@@ -57,7 +58,7 @@ void PageBuild::incubate() {
         return;
     disconnect(component_, &QQmlComponent::statusChanged, this, &PageBuild::incubate);
     if (!component_->isReady()) {
-        qWarning().noquote() << component_->errorString();
+        qCWarning(lcApp).noquote() << component_->errorString();
         finish(nullptr);
         return;
     }
@@ -90,7 +91,7 @@ void PageBuild::Incubator::statusChanged(Status status) {
         build_.finish(object());
     else if (status == Error) {
         for (const QQmlError& error : errors())
-            qWarning().noquote() << error.toString();
+            qCWarning(lcApp).noquote() << error.toString();
         build_.finish(nullptr);
     }
 }

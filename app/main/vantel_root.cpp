@@ -1,6 +1,8 @@
 #include "vantel_root.h"
 
 #include "audio_service.h"
+#include "history_provider.h"
+#include "log_categories.h"
 #include "notification_service.h"
 #include "panel_placement.h"
 #include "provider_scope.h"
@@ -41,12 +43,12 @@ QString alarmMessage(TimerMode mode) {
 // A query that fails at every opening is told once.
 void logOnce(bool& logged, const char* prefix, const char* what) {
     if (!std::exchange(logged, true))
-        qWarning().noquote() << QString::fromUtf8(prefix) + QString::fromUtf8(what);
+        qCWarning(lcApp).noquote() << QString::fromUtf8(prefix) + QString::fromUtf8(what);
 }
 
 void logInitError(const char* what, const char* trace) {
-    qDebug().noquote() << u"[VantelRoot] _init error: %1\n%2"_s.arg(QString::fromUtf8(what),
-                                                                                  QString::fromUtf8(trace));
+    qCDebug(lcApp).noquote() << u"[VantelRoot] _init error: %1\n%2"_s.arg(QString::fromUtf8(what),
+                                                                          QString::fromUtf8(trace));
 }
 } // namespace
 

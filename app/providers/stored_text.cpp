@@ -1,8 +1,7 @@
 #include "stored_text.h"
 
+#include "log_categories.h"
 #include "preferences.h"
-
-#include <QDebug>
 
 #include <exception>
 
@@ -20,7 +19,7 @@ QCoro::Task<std::optional<QString>> StoredText::read() {
     } catch (const MethodError& error) {
         if (error.code != Preferences::notText)
             throw;
-        qWarning().noquote() << u"[StoredText] %1: %2"_s.arg(key, error.message);
+        qCWarning(lcStorage).noquote() << u"[StoredText] %1: %2"_s.arg(key, error.message);
         // The value's text as the settings file holds it, where the store could tell it.
         unreadable_ = error.details.toString();
     }

@@ -1,5 +1,6 @@
 #include "theme_provider.h"
 
+#include "log_categories.h"
 #include "preferences.h"
 
 using namespace Qt::StringLiterals;
@@ -25,8 +26,10 @@ QCoro::Task<> ThemeNotifier::toggle() {
         // The value at the moment of writing, so quick toggles all end in the last choice.
         const QString choice = dark_ ? u"dark"_s : u"light"_s;
         co_await stored_.write(choice);
-    } catch (const MethodError&) {
+    } catch (const MethodError& error) {
         // The look stays switched; the stored choice keeps its old value.
+        qCWarning(lcTheme).noquote() << u"[ThemeNotifier] the choice is not stored: "_s +
+                                            QString::fromUtf8(error.what());
     }
 }
 

@@ -1,6 +1,6 @@
 #include "audio_service.h"
 
-#include <QDebug>
+#include "log_categories.h"
 
 using namespace Qt::StringLiterals;
 
@@ -21,7 +21,7 @@ QCoro::Task<> AudioService::start() {
     try {
         co_await channel_.call(method, noArguments);
     } catch (const MethodError& error) {
-        qDebug().noquote() << u"[AudioService] startBell error: "_s + QString::fromUtf8(error.what());
+        qCDebug(lcAudio).noquote() << u"[AudioService] startBell error: "_s + QString::fromUtf8(error.what());
         // The next alarm tries again.
         playing_ = false;
     }
@@ -36,6 +36,6 @@ QCoro::Task<> AudioService::stop() {
     try {
         co_await channel_.call(method, noArguments);
     } catch (const MethodError& error) {
-        qDebug().noquote() << u"[AudioService] stopBell error: "_s + QString::fromUtf8(error.what());
+        qCDebug(lcAudio).noquote() << u"[AudioService] stopBell error: "_s + QString::fromUtf8(error.what());
     }
 }

@@ -1,9 +1,9 @@
 #include "tray_service.h"
 
+#include "log_categories.h"
 #include "private_folder.h"
 #include "tray_icon_generator.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QSaveFile>
 
@@ -15,7 +15,7 @@ namespace {
 enum MenuId : int { openId = 1, separatorId = 2, quitId = 3 };
 
 void logIconFailure(const QString& error) {
-    qDebug().noquote() << u"[TrayService] icon generation failed — using title only: "_s + error;
+    qCDebug(lcTray).noquote() << u"[TrayService] icon generation failed — using title only: "_s + error;
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {

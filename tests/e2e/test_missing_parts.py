@@ -115,6 +115,8 @@ def test_read_only_settings_file():
             a11y.wait_for("Written before", "label")
             add_task(d, a11y, "Added while read-only")
             wait_until(lambda: failed_writes(d) >= 1, message="the failed write on the log")
+            line = next(l for l in d.app_output().splitlines() if "uncaught error" in l)
+            check(line.startswith("[TasksNotifier.add] uncaught error: "), line)
             a11y.wait_for("Written before", "label")
             d.screenshot("read_only_settings_panel.png")
             check(stored() == written, "the read-only settings file changed")

@@ -6,6 +6,7 @@
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -19,13 +20,18 @@ const QString itemInterface = u"org.kde.StatusNotifierItem"_s;
 const QString menuInterface = u"com.canonical.dbusmenu"_s;
 
 // The desktop's side: a StatusNotifierWatcher that records registrations.
-class FakeWatcher : public QObject {
+class FakeWatcher : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
 public:
     QStringList registered;
+    bool refuses = false;
 public slots:
-    void RegisterStatusNotifierItem(const QString& service) { registered.append(service); }
+    void RegisterStatusNotifierItem(const QString& service) {
+        registered.append(service);
+        if (refuses)
+            sendErrorReply(QDBusError::AccessDenied, u"not on this desktop"_s);
+    }
 };
 
 // Records the signals the item sends on the bus.
@@ -53,6 +59,7 @@ private slots:
     void cleanup();
 
     void registersWithEveryWatcher();
+    void registrationFailuresAreToldOnce();
     void titleChangesCarryNoPicture();
     void activationGivesPressesAndBounds();
     void malformedCallsGetAnErrorAndChangeNothing_data();
@@ -130,6 +137,30 @@ void TestStatusNotifierItem::registersWithEveryWatcher() {
     QVERIFY(desktop.unregisterService(StatusNotifierItem::watcherService));
     QVERIFY(desktop.registerService(StatusNotifierItem::watcherService));
     QTRY_COMPARE(watcher_->registered.size(), 2);
+}
+
+void TestStatusNotifierItem::registrationFailuresAreToldOnce() {
+    QTest::failOnWarning(QRegularExpression(u".*"_s));
+    // Refused by the watcher, at start and again after the desktop's panel restarts: one line.
+    QTRY_COMPARE(watcher_->registered.size(), 1);
+    watcher_->refuses = true;
+    QTest::ignoreMessage(QtWarningMsg, "[StatusNotifierItem] the desktop's watcher refused the item: "
+                                       "org.freedesktop.DBus.Error.AccessDenied: not on this desktop");
+    QDBusConnection desktop(u"desktop"_s);
+    for (int restart = 0; restart < 2; ++restart) {
+        QVERIFY(desktop.unregisterService(StatusNotifierItem::watcherService));
+        QVERIFY(desktop.registerService(StatusNotifierItem::watcherService));
+        QTRY_COMPARE(watcher_->registered.size(), 2 + restart);
+    }
+
+    // A second item on the same connection cannot take the paths; the first one keeps them.
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(u"^\\[StatusNotifierItem\\] cannot export the item"_s));
+    auto second = std::make_unique<StatusNotifierItem>(QDBusConnection(u"item"_s));
+    second.reset();
+    // Answered after the refusals, so they have all arrived by now.
+    item_->setTitle(u"12:00"_s);
+    QCOMPARE(property(u"Title"_s).toString(), u"12:00"_s);
 }
 
 void TestStatusNotifierItem::titleChangesCarryNoPicture() {

@@ -7,13 +7,19 @@
 #include <QDBusConnectionInterface>
 #include <QDBusError>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDBusServiceWatcher>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QScreen>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+Q_LOGGING_CATEGORY(lcTray, "vantel.tray")
+
 const QString itemPath = u"/StatusNotifierItem"_s;
 const QString menuPath = u"/MenuBar"_s;
 const QString watcherPath = u"/StatusNotifierWatcher"_s;
@@ -68,12 +74,23 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, QObject* parent)
     connect(popupMenu_, &TrayPopupMenu::triggered, this, &TrayBackend::menuItemClicked);
 
     const QString wellKnown = u"org.kde.StatusNotifierItem-%1-1"_s.arg(QCoreApplication::applicationPid());
-    if (bus_.registerService(wellKnown))
+    // A name this connection already holds is another item's of this process: taking it over
+    // would hand it back when this item goes.
+    const QDBusConnectionInterface* names = bus_.interface();
+    if (names && !names->isServiceRegistered(wellKnown).value() && bus_.registerService(wellKnown))
         serviceName_ = wellKnown;
     else
         serviceName_ = bus_.baseService();
-    bus_.registerObject(itemPath, this, QDBusConnection::ExportAdaptors);
-    bus_.registerObject(menuPath, menu_, QDBusConnection::ExportAdaptors);
+    // Fails where another item of this connection holds the paths: that one keeps them.
+    exported_ = bus_.registerObject(itemPath, this, QDBusConnection::ExportAdaptors);
+    if (exported_ && !bus_.registerObject(menuPath, menu_, QDBusConnection::ExportAdaptors)) {
+        bus_.unregisterObject(itemPath);
+        exported_ = false;
+    }
+    if (!exported_)
+        qCWarning(lcTray).noquote()
+            << u"[StatusNotifierItem] cannot export the item on the session bus "
+               u"(its paths are taken or the bus is gone): the desktop will not show it"_s;
 
     // A watcher that starts (or restarts) later learns of the item again.
     connect(watcher_, &QDBusServiceWatcher::serviceRegistered, this,
@@ -82,8 +99,10 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, QObject* parent)
 }
 
 StatusNotifierItem::~StatusNotifierItem() {
-    bus_.unregisterObject(menuPath);
-    bus_.unregisterObject(itemPath);
+    if (exported_) {
+        bus_.unregisterObject(menuPath);
+        bus_.unregisterObject(itemPath);
+    }
     if (serviceName_ != bus_.baseService())
         bus_.unregisterService(serviceName_);
 }
@@ -93,8 +112,18 @@ void StatusNotifierItem::registerWithWatcher() {
                                                        u"RegisterStatusNotifierItem"_s);
     call << serviceName_;
     call.setAutoStartService(false);
-    // Without a watcher the call fails; the service watcher above tries again when one appears.
-    bus_.asyncCall(call);
+    auto* reply = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
+    connect(reply, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* finished) {
+        finished->deleteLater();
+        const QDBusError error = finished->error();
+        // Without a watcher the call fails and the service watcher above tries again when one
+        // appears; any other refusal is told once, however often the desktop restarts.
+        if (error.isValid() && error.type() != QDBusError::ServiceUnknown &&
+            !std::exchange(refusalLogged_, true))
+            qCWarning(lcTray).noquote()
+                << u"[StatusNotifierItem] the desktop's watcher refused the item: "_s + error.name() +
+                       u": "_s + error.message();
+    });
 }
 
 void StatusNotifierItem::setTitle(const QString& title) {

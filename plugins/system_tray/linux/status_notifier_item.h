@@ -51,6 +51,8 @@ private:
 
     QDBusConnection bus_;
     QString serviceName_;
+    bool exported_ = false;
+    bool refusalLogged_ = false;
     DBusMenu* menu_;
     TrayPopupMenu* popupMenu_;
     QDBusServiceWatcher* watcher_;

@@ -6,6 +6,7 @@
 #include "vantel_root.h"
 
 #include <QCborMap>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -147,13 +148,12 @@ void TestInstanceCommands::startUpEndsWithReadyOrWithAFailure() {
         VantelRoot root(platform.scope);
         int failures = 0;
         connect(&root, &VantelRoot::startFailed, this, [&] { ++failures; });
-        const QtMessageHandler previous =
-            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        if (fails)
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"^\\[VantelRoot\\] _init error: "_s));
         root.scheduleInit();
         // The host holds later starts' requests until "ready"; a failed start-up never sends it
         // and ends the program instead.
         QTRY_VERIFY(failures == 1 || platform.instance.methods().contains(u"ready"_s));
-        qInstallMessageHandler(previous);
         waitBounded(platform.instance.send(u"none"_s));
         QCOMPARE(failures, fails ? 1 : 0);
         QCOMPARE(platform.instance.methods(), fails ? QStringList{} : QStringList{u"ready"_s});

@@ -1,4 +1,5 @@
 #include "bounded_wait.h"
+#include "log_capture.h"
 #include "quotes_provider.h"
 #include "test_platform.h"
 #include "timer_provider.h"
@@ -11,8 +12,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QStringList captured;
-void capture(QtMsgType, const QMessageLogContext&, const QString& message) { captured.append(message); }
 
 QCborMap rect(double x, double y, double w, double h) {
     return {{QStringLiteral("x"), x}, {QStringLiteral("y"), y}, {QStringLiteral("width"), w}, {QStringLiteral("height"), h}};
@@ -217,15 +216,13 @@ void TestVantelRoot::aToggleDuringAShowShowsAgain() {
 void TestVantelRoot::initErrorsAreLoggedAndStopTheStartUp() {
     TestPlatform platform;
     platform.preferences.failReads = true;
-    captured.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(capture);
+    LogCapture log("vantel.app");
     VantelRoot root(platform.scope);
     root.scheduleInit();
-    QTRY_VERIFY(!captured.isEmpty());
-    qInstallMessageHandler(previous);
-    QCOMPARE(captured.size(), 1);
-    QVERIFY2(captured.first().startsWith("[VantelRoot] _init error: "), qPrintable(captured.first()));
-    QVERIFY(captured.first().contains('\n'));
+    QTRY_VERIFY(!log.lines.isEmpty());
+    QCOMPARE(log.lines.size(), 1);
+    QVERIFY2(log.lines.first().startsWith("[VantelRoot] _init error: "), qPrintable(log.lines.first()));
+    QVERIFY(log.lines.first().contains('\n'));
     // Nothing after the failing load ran: no tray, the window not hidden.
     QVERIFY(platform.trayManager.calls.isEmpty());
     QVERIFY(!platform.windowManager.methods().contains("hide"));

@@ -6,6 +6,7 @@
 #include "bounded_wait.h"
 #include "preferences/preferences_plugin.h"
 #include "provider_scope.h"
+#include "history_provider.h"
 #include "tasks_provider.h"
 #include "theme_provider.h"
 

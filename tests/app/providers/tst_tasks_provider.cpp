@@ -1,26 +1,18 @@
 #include "bounded_wait.h"
 #include "format_error.h"
+#include "history_provider.h"
 #include "tasks_provider.h"
 #include "test_platform.h"
 
 #include <QAbstractItemModelTester>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QStringList captured;
-void capture(QtMsgType, const QMessageLogContext&, const QString& message) { captured.append(message); }
-
-// Collects the debug log while it lives.
-struct LogCapture {
-    QtMessageHandler previous;
-    LogCapture() : previous(qInstallMessageHandler(capture)) { captured.clear(); }
-    ~LogCapture() { qInstallMessageHandler(previous); }
-};
 
 QStringList texts(const TaskList& tasks) {
     QStringList result;
@@ -238,16 +230,15 @@ void TestTasksProvider::load() {
         platform.preferences.values.insert(u"vantel-tasks"_s, *stored);
     TasksNotifier& store = platform.scope.read(tasksProvider);
     QSignalSpy spy(&store, &Notifier::stateChanged);
-    LogCapture log;
+    QTest::failOnWarning(QRegularExpression(u".*"_s));
 
     waitBounded(store.load());
 
     QCOMPARE(texts(*store.state()), expected);
     QCOMPARE(spy.size(), changes ? 1 : 0);
     QCOMPARE(store.tasks()->rowCount(), expected.size());
-    // Loading writes nothing and says nothing, whatever it found.
+    // Loading writes nothing and warns of nothing, whatever it found.
     QCOMPARE(platform.preferences.methods(), QStringList{"getString"});
-    QCOMPARE(captured, QStringList());
     if (stored)
         QCOMPARE(platform.preferences.values.value(u"vantel-tasks"_s), *stored);
 }
@@ -299,13 +290,13 @@ void TestTasksProvider::aFailedWriteFailsTheOperationOnly() {
     QVERIFY_THROWS_EXCEPTION(MethodError, waitBounded(store.add(u"A"_s)));
     QCOMPARE(texts(*store.state()), QStringList{"A"});
 
-    // Not awaited, as from a view: one line in the debug log, nothing else.
-    {
-        LogCapture log;
-        store.addTask(u"B"_s);
-        QTRY_COMPARE(captured.size(), 1);
-        QVERIFY2(captured[0].startsWith(u"[TasksNotifier.add]"_s), qPrintable(captured[0]));
-    }
+    // Not awaited, as from a view: one warning, nothing else.
+    QTest::failOnWarning(QRegularExpression(u".*"_s));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^\\[TasksNotifier\\.add\\] uncaught error: "_s));
+    const qsizetype callsBefore = platform.preferences.calls.size();
+    store.addTask(u"B"_s);
+    // Both refused: the copy of the unreadable text, then the list.
+    QTRY_COMPARE(platform.preferences.calls.size(), callsBefore + 2);
 
     // The damaged text was never copied, so the next write that can copy it does.
     platform.preferences.failWrites = false;

@@ -3,6 +3,7 @@
 #include "test_platform.h"
 #include "theme_provider.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -110,6 +111,9 @@ void TestThemeProvider::failingWriteLeavesTheThemeSwitched() {
     platform.preferences.failWrites = true;
     ThemeNotifier& theme = platform.scope.read(themeProvider);
     waitBounded(theme.load());
+    // Kept in memory only: worth a warning, though the user is not told.
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(u"^\\[ThemeNotifier\\] the choice is not stored: "_s));
     waitBounded(theme.toggle());
     QCOMPARE(theme.state(), true);
     QCOMPARE(platform.preferences.values.value(key), u"light"_s);

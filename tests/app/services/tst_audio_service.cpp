@@ -1,5 +1,6 @@
 #include "audio_service.h"
 #include "bounded_wait.h"
+#include "log_capture.h"
 #include "test_platform.h"
 #include "timer_provider.h"
 #include "vantel_root.h"
@@ -7,19 +8,6 @@
 #include <QTest>
 
 namespace {
-QStringList captured;
-void capture(QtMsgType, const QMessageLogContext&, const QString& message) { captured.append(message); }
-
-// Collects the debug log for the life of the object.
-struct LogCapture {
-    QtMessageHandler previous;
-    LogCapture() {
-        captured.clear();
-        previous = qInstallMessageHandler(capture);
-    }
-    ~LogCapture() { qInstallMessageHandler(previous); }
-};
-
 // Tickers that fire only when the test says so; the latest one's callback is kept.
 struct ManualTickers {
     class Handle : public Ticker {
@@ -93,19 +81,19 @@ void TestAudioService::playingFollowsWhatWasAskedFor() {
     platform.audio.clear();
 
     platform.audio.setResponse(operation == "start" ? "startBell" : "stopBell", answer);
-    LogCapture log;
+    LogCapture log("vantel.audio");
     waitBounded(operation == "start" ? audio.start() : audio.stop());
 
     QCOMPARE(audio.playing(), playingAfter);
     QCOMPARE(platform.audio.methods(), sent);
     QVERIFY(allArgumentsNull(platform.audio));
     if (logged.isEmpty()) {
-        QCOMPARE(captured, QStringList());
+        QCOMPARE(log.lines, QStringList());
     } else {
-        QCOMPARE(captured.size(), 1);
-        QVERIFY2(captured.first().startsWith(logged), qPrintable(captured.first()));
+        QCOMPARE(log.lines.size(), 1);
+        QVERIFY2(log.lines.first().startsWith(logged), qPrintable(log.lines.first()));
         // The error's own words follow the tag.
-        QVERIFY2(captured.first().size() > logged.size(), qPrintable(captured.first()));
+        QVERIFY2(log.lines.first().size() > logged.size(), qPrintable(log.lines.first()));
     }
 }
 
@@ -113,7 +101,7 @@ void TestAudioService::requestsWhileACallIsUnderway() {
     TestPlatform platform;
     AudioService& audio = platform.scope.read(audioService);
     platform.audio.setResponse("startBell", MethodResponse::error("E_AUDIO", "no output"));
-    LogCapture log;
+    LogCapture log("vantel.audio");
 
     // Nothing is answered before the event loop turns: both follow-ups see the first start.
     QCoro::Task<> first = audio.start();
@@ -128,25 +116,25 @@ void TestAudioService::requestsWhileACallIsUnderway() {
     QCOMPARE(platform.audio.methods(), (QStringList{"startBell", "stopBell"}));
     // The failed start leaves the bell not asked for, which it already was.
     QVERIFY(!audio.playing());
-    QCOMPARE(captured.size(), 1);
+    QCOMPARE(log.lines.size(), 1);
 }
 
 void TestAudioService::noHandlerOnTheHostSide() {
     TestPlatform platform;
     MethodChannel(platform.connection.host(), "com.vantel/audio").setMethodCallHandler({});
     AudioService& audio = platform.scope.read(audioService);
-    LogCapture log;
+    LogCapture log("vantel.audio");
 
     waitBounded(audio.start());
     QVERIFY(!audio.playing());
-    QCOMPARE(captured.size(), 1);
-    QVERIFY2(captured.first().startsWith("[AudioService] startBell error: "), qPrintable(captured.first()));
+    QCOMPARE(log.lines.size(), 1);
+    QVERIFY2(log.lines.first().startsWith("[AudioService] startBell error: "), qPrintable(log.lines.first()));
 
     // A listener from here on: the following stop must not send anything.
     RecordingChannel probe(platform.connection.host(), "com.vantel/audio");
     waitBounded(audio.stop());
     QCOMPARE(probe.methods(), QStringList());
-    QCOMPARE(captured.size(), 1);
+    QCOMPARE(log.lines.size(), 1);
 }
 
 void TestAudioService::openingThePanelDuringTheAlarmStopsTheBellOnce() {

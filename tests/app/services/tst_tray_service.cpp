@@ -1,4 +1,5 @@
 #include "bounded_wait.h"
+#include "log_capture.h"
 #include "test_platform.h"
 #include "tray_icon_generator.h"
 #include "tray_service.h"
@@ -17,11 +18,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QString iconLogPrefix = u"[TrayService] icon generation failed — using title only: "_s;
-
-QStringList logLines;
-void recordLog(QtMsgType, const QMessageLogContext&, const QString& message) {
-    logLines.append(message);
-}
 
 // Counts what the tray's callbacks were asked to do.
 struct Callbacks {
@@ -77,6 +73,7 @@ private:
     std::unique_ptr<QTemporaryDir> temp_;
     std::unique_ptr<TestPlatform> platform_;
     TrayService* tray_ = nullptr;
+    std::unique_ptr<LogCapture> log_;
 };
 
 void TestTrayService::init() {
@@ -85,12 +82,11 @@ void TestTrayService::init() {
     qputenv("XDG_RUNTIME_DIR", temp_->path().toUtf8());
     platform_ = std::make_unique<TestPlatform>();
     tray_ = &platform_->scope.read(trayService);
-    logLines.clear();
-    qInstallMessageHandler(recordLog);
+    log_ = std::make_unique<LogCapture>("vantel.tray");
 }
 
 void TestTrayService::cleanup() {
-    qInstallMessageHandler(nullptr);
+    log_.reset();
     platform_.reset();
     temp_.reset();
 }
@@ -147,7 +143,7 @@ void TestTrayService::installsTitleThenIconThenMenu() {
         menu.append(m.value("type"_L1).toString() + u":"_s + m.value("label"_L1).toString());
     }
     QCOMPARE(menu, (QStringList{u"normal:Open Vantel"_s, u"separator:"_s, u"normal:Quit Vantel"_s}));
-    QVERIFY(logLines.isEmpty());
+    QVERIFY(log_->lines.isEmpty());
 }
 
 void TestTrayService::failingIconLogsOnceAndTheRestWorks_data() {
@@ -166,9 +162,9 @@ void TestTrayService::failingIconLogsOnceAndTheRestWorks() {
 
     Callbacks callbacks;
     waitForInit(*tray_, callbacks);
-    QTRY_COMPARE(logLines.size(), 1);
-    QVERIFY2(logLines[0].startsWith(iconLogPrefix) && logLines[0].size() > iconLogPrefix.size(),
-             qPrintable(logLines[0]));
+    QTRY_COMPARE(log_->lines.size(), 1);
+    QVERIFY2(log_->lines[0].startsWith(iconLogPrefix) && log_->lines[0].size() > iconLogPrefix.size(),
+             qPrintable(log_->lines[0]));
     QCOMPARE(channel.methods().contains(u"setIcon"_s), trayRefusesIcon);
     QVERIFY(channel.methods().contains(u"setTitle"_s));
     QVERIFY(channel.methods().contains(u"setContextMenu"_s));
@@ -179,7 +175,7 @@ void TestTrayService::failingIconLogsOnceAndTheRestWorks() {
     QCOMPARE(callbacks.quits, 1);
     waitBounded(tray_->setTitle(u"24:59"_s));
     QCOMPARE(channel.calls.last().arguments.toMap().value("title"_L1).toString(), u"24:59"_s);
-    QCOMPARE(logLines.size(), 1);
+    QCOMPARE(log_->lines.size(), 1);
 }
 
 void TestTrayService::failingMenuIsSilent() {
@@ -194,7 +190,7 @@ void TestTrayService::failingMenuIsSilent() {
     send(channel, u"onTrayIconMouseDown"_s);
     QCOMPARE(callbacks.quits, 0);
     QCOMPARE(callbacks.toggles, 1);
-    QVERIFY(logLines.isEmpty());
+    QVERIFY(log_->lines.isEmpty());
 }
 
 void TestTrayService::refusedTitleFailsInitBeforeIconAndMenu() {
@@ -211,7 +207,7 @@ void TestTrayService::setTitleKeepsTheTextWhenTheTrayRefuses() {
     channel.setResponse(u"setTitle"_s, MethodResponse::error(u"no-tray"_s));
     waitBounded(tray_->setTitle(u"Done! 🍅"_s));
     QCOMPARE(tray_->title(), u"Done! 🍅"_s);
-    QVERIFY(logLines.isEmpty());
+    QVERIFY(log_->lines.isEmpty());
 
     // The next installation carries the kept text.
     channel.setResponse(u"setTitle"_s, MethodResponse::success());
