@@ -8,8 +8,7 @@ QtMessageHandler qtOutput = nullptr;
 
 void writeLine(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (context.category && QByteArrayView(context.category).startsWith("vantel.")) {
-        // As the default category, so the message pattern adds no "vantel.x: " in front, yet a
-        // pattern the user set (time, process id) still applies.
+        // As the default category, so Qt's default pattern puts no "vantel.x: " in front.
         const QMessageLogContext plain(context.file, context.line, context.function, "default");
         qtOutput(type, plain, message);
         return;
@@ -18,4 +17,8 @@ void writeLine(QtMsgType type, const QMessageLogContext& context, const QString&
 }
 } // namespace
 
-void installLogOutput() { qtOutput = qInstallMessageHandler(writeLine); }
+void installLogOutput() {
+    // A pattern of the user's own shows every line's real category.
+    if (qEnvironmentVariableIsEmpty("QT_MESSAGE_PATTERN"))
+        qtOutput = qInstallMessageHandler(writeLine);
+}
