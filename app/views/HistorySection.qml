@@ -1,7 +1,7 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import QtQuick.Shapes
+import QtQuick.Templates as T
 import Vantel
 
 // The completed tasks: a header line that opens and closes the list, with the count and
@@ -94,10 +94,12 @@ Rectangle {
 
                 Item { Layout.fillWidth: true }
 
-                AbstractButton {
+                T.AbstractButton {
                     id: clearAll
 
                     objectName: "clearAllButton"
+                    implicitWidth: implicitContentWidth
+                    implicitHeight: implicitContentHeight
                     visible: section.count > 0
                     text: "Clear all"
                     // A button to assistive technology: Qt Quick Controls set a button's role themselves.
@@ -260,7 +262,7 @@ Rectangle {
                 Accessible.name: text
             }
 
-            AbstractButton {
+            T.AbstractButton {
                 id: cross
 
                 objectName: "historyDeleteButton"

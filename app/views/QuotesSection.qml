@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import Vantel
 
@@ -195,7 +195,7 @@ Item {
     }
 
     // A small round outlined button with an arrow; disabled it fades and ignores taps.
-    component NavButton: AbstractButton {
+    component NavButton: T.AbstractButton {
         id: button
 
         required property bool pointsLeft
