@@ -132,9 +132,9 @@ Rectangle {
                         NumberAnimation { duration: 200 }
                     }
 
-                    Polyline {
+                    LineIcon {
                         anchors.fill: parent
-                        points: [[4, 2], [8, 6], [4, 10]]
+                        strokes: [[[4, 2], [8, 6], [4, 10]]]
                         lineWidth: 1.5
                         color: section.colours.muted
                     }
@@ -209,9 +209,9 @@ Rectangle {
                 color: row.colours.done
                 Accessible.ignored: true
 
-                Polyline {
+                LineIcon {
                     anchors.fill: parent
-                    points: [[4.5, 8.3], [7, 10.8], [11.5, 5.5]]
+                    strokes: [[[4.5, 8.3], [7, 10.8], [11.5, 5.5]]]
                     lineWidth: 1.6
                     color: row.colours.onAccent
                 }
