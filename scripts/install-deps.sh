@@ -17,8 +17,8 @@ build_packages=(
 )
 run_packages=(
     qt6-qpa-plugins
-    qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
-    qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtquick-shapes
+    qml6-module-qtquick qml6-module-qtquick-layouts
+    qml6-module-qtquick-templates qml6-module-qtquick-window
     qml6-module-qtqml-workerscript
     fonts-noto-core fonts-noto-color-emoji
 )

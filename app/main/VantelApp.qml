@@ -1,11 +1,11 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Vantel
 
 // The application frame: the look follows the theme store, never the system's appearance.
 // Every standard control below takes its colours and font from here; the colours change
 // along with the views' when the look does.
-Control {
+T.Control {
     id: app
 
     required property VantelRoot root

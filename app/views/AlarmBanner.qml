@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import Vantel
 
@@ -70,7 +70,7 @@ Rectangle {
         anchors.rightMargin: 12
         spacing: 12
 
-        Label {
+        T.Label {
             id: message
 
             objectName: "alarmMessage"
@@ -84,10 +84,12 @@ Rectangle {
             Accessible.name: text
         }
 
-        Button {
+        T.Button {
             id: dismissButton
 
             objectName: "dismissButton"
+            implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
+            implicitHeight: Math.max(implicitBackgroundHeight, implicitContentHeight + topPadding + bottomPadding)
             text: "Dismiss"
             leftPadding: 12
             rightPadding: 12

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import Vantel
 
@@ -84,16 +84,17 @@ Item {
         anchors.rightMargin: 14
         spacing: 0
 
-        Label {
+        T.Label {
             text: "🍅"
             font.pixelSize: 18
+            color: palette.windowText
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
 
         Item { Layout.preferredWidth: 6 }
 
-        Label {
+        T.Label {
             objectName: "appName"
             text: "Vantel"
             font.pixelSize: 15
@@ -164,7 +165,7 @@ Item {
     // A one-symbol button with an ink response: a highlight while hovered and a splash from the
     // press point, both inside the button's rounded square. The tooltip names its key, if any;
     // the accessible name is the tooltip's text alone.
-    component IconBtn: AbstractButton {
+    component IconBtn: T.AbstractButton {
         id: button
 
         required property string symbol
@@ -182,13 +183,15 @@ Item {
 
         padding: 6
         hoverEnabled: true
+        implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
         // The symbol fonts that the fallback picks have much taller lines than the UI font; the
         // button keeps the UI font's line, so the three stay small and in line.
         implicitHeight: lineMetrics.height + topPadding + bottomPadding
 
-        ToolTip.text: keyText ? `${tooltip} (${keyText})` : tooltip
-        ToolTip.visible: hovered && !tipDismissed
-        ToolTip.delay: Qt.styleHints.mousePressAndHoldInterval // qmllint disable
+        PanelToolTip {
+            text: button.keyText ? `${button.tooltip} (${button.keyText})` : button.tooltip
+            visible: button.hovered && !button.tipDismissed
+        }
 
         Accessible.role: Accessible.Button
         Accessible.name: tooltip
@@ -203,7 +206,7 @@ Item {
             splashGrowth.restart()
         }
 
-        contentItem: Label {
+        contentItem: T.Label {
             text: button.symbol
             font.pixelSize: button.symbolSize
             color: button.symbolColor
@@ -241,7 +244,7 @@ Item {
         FontMetrics {
             id: lineMetrics
 
-            font: (button.contentItem as Label).font
+            font: (button.contentItem as T.Label).font
         }
 
         NumberAnimation {
@@ -257,7 +260,7 @@ Item {
     }
 
     // The information card below the ⓘ button: the maker's credit and web page, and "Dismiss".
-    component InfoPopover: Popup {
+    component InfoPopover: T.Popup {
         id: card
 
         required property themeColours colours
@@ -268,12 +271,13 @@ Item {
         x: parent ? parent.width - width : 0
         y: parent ? parent.height + 6 : 0
         width: 220
+        implicitHeight: Math.max(implicitBackgroundHeight, contentHeight + topPadding + bottomPadding)
         padding: 12
         modal: false
         dim: false
         // A press anywhere outside the card closes it at the press and still reaches what lies
         // under it; a press on the anchor is left to the anchor, which toggles the card.
-        closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnPressOutsideParent
+        closePolicy: T.Popup.CloseOnPressOutside | T.Popup.CloseOnPressOutsideParent
 
         background: Item {
             // A soft shadow without shaders (black at 18 %, 4 pixels down, blurred over 14):
@@ -309,7 +313,7 @@ Item {
         contentItem: Column {
             spacing: 0
 
-            Label {
+            T.Label {
                 objectName: "makerCredit"
                 text: HeaderActions.makerCredit
                 font.pixelSize: 12

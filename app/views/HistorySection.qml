@@ -1,7 +1,6 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import QtQuick.Shapes
+import QtQuick.Templates as T
 import Vantel
 
 // The completed tasks: a header line that opens and closes the list, with the count and
@@ -94,10 +93,12 @@ Rectangle {
 
                 Item { Layout.fillWidth: true }
 
-                AbstractButton {
+                T.AbstractButton {
                     id: clearAll
 
                     objectName: "clearAllButton"
+                    implicitWidth: implicitContentWidth
+                    implicitHeight: implicitContentHeight
                     visible: section.count > 0
                     text: "Clear all"
                     // A button to assistive technology: Qt Quick Controls set a button's role themselves.
@@ -118,7 +119,7 @@ Rectangle {
                 }
 
                 // Points right when closed and turns a quarter clockwise to point down.
-                Shape {
+                Item {
                     id: chevron
 
                     objectName: "chevron"
@@ -131,15 +132,11 @@ Rectangle {
                         NumberAnimation { duration: 200 }
                     }
 
-                    ShapePath {
-                        strokeColor: section.colours.muted
-                        strokeWidth: 1.5
-                        fillColor: "transparent"
-                        capStyle: ShapePath.RoundCap
-                        joinStyle: ShapePath.RoundJoin
-                        startX: 4; startY: 2
-                        PathLine { x: 8; y: 6 }
-                        PathLine { x: 4; y: 10 }
+                    LineIcon {
+                        anchors.fill: parent
+                        strokes: [[[4, 2], [8, 6], [4, 10]]]
+                        lineWidth: 1.5
+                        color: section.colours.muted
                     }
                 }
             }
@@ -212,18 +209,11 @@ Rectangle {
                 color: row.colours.done
                 Accessible.ignored: true
 
-                Shape {
+                LineIcon {
                     anchors.fill: parent
-                    ShapePath {
-                        strokeColor: row.colours.onAccent
-                        strokeWidth: 1.6
-                        fillColor: "transparent"
-                        capStyle: ShapePath.RoundCap
-                        joinStyle: ShapePath.RoundJoin
-                        startX: 4.5; startY: 8.3
-                        PathLine { x: 7; y: 10.8 }
-                        PathLine { x: 11.5; y: 5.5 }
-                    }
+                    strokes: [[[4.5, 8.3], [7, 10.8], [11.5, 5.5]]]
+                    lineWidth: 1.6
+                    color: row.colours.onAccent
                 }
             }
 
@@ -260,7 +250,7 @@ Rectangle {
                 Accessible.name: text
             }
 
-            AbstractButton {
+            T.AbstractButton {
                 id: cross
 
                 objectName: "historyDeleteButton"

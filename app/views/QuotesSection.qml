@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import Vantel
 
@@ -195,7 +195,7 @@ Item {
     }
 
     // A small round outlined button with an arrow; disabled it fades and ignores taps.
-    component NavButton: AbstractButton {
+    component NavButton: T.AbstractButton {
         id: button
 
         required property bool pointsLeft
@@ -237,28 +237,17 @@ Item {
 
         FocusFrame { radius: width / 2 + 3; visible: button.visualFocus }
 
-        onLineColorChanged: (contentItem as Canvas).requestPaint()
+        contentItem: LineIcon {
+            readonly property real cx: width / 2
+            readonly property real cy: height / 2
+            // Half the arrow's length, and which way it points.
+            readonly property real half: 5
+            readonly property real dir: button.pointsLeft ? -1 : 1
 
-        contentItem: Canvas {
-            onPaint: {
-                const ctx = getContext("2d")
-                ctx.reset()
-                const cx = width / 2
-                const cy = height / 2
-                const half = 5
-                const dir = button.pointsLeft ? -1 : 1
-                ctx.strokeStyle = button.lineColor
-                ctx.lineWidth = 1.6
-                ctx.lineCap = "round"
-                ctx.lineJoin = "round"
-                ctx.beginPath()
-                ctx.moveTo(cx - dir * half, cy)
-                ctx.lineTo(cx + dir * half, cy)
-                ctx.moveTo(cx + dir * (half - 4), cy - 4)
-                ctx.lineTo(cx + dir * half, cy)
-                ctx.lineTo(cx + dir * (half - 4), cy + 4)
-                ctx.stroke()
-            }
+            strokes: [[[cx - dir * half, cy], [cx + dir * half, cy]],
+                      [[cx + dir * (half - 4), cy - 4], [cx + dir * half, cy], [cx + dir * (half - 4), cy + 4]]]
+            lineWidth: 1.6
+            color: button.lineColor
         }
     }
 }

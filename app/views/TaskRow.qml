@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import Vantel
 
@@ -129,7 +129,7 @@ Item {
 
             // Three short lines: the drag handle, which also moves the task for assistive
             // technology.
-            Control {
+            T.Control {
                 id: handle
 
                 objectName: "dragHandle"
@@ -170,7 +170,7 @@ Item {
     }
 
     // A control of the row: announced with its task's text, pressed by Space or Return.
-    component RowButton: AbstractButton {
+    component RowButton: T.AbstractButton {
         id: button
 
         Accessible.role: Accessible.Button

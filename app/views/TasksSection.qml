@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import Vantel
 
@@ -213,10 +213,12 @@ Rectangle {
 
                 objectName: "addButton"
                 colours: section.colours
-                ToolTip.text: `${text} (${newTaskKey.nativeText})`
-                ToolTip.visible: hovered
-                ToolTip.delay: Qt.styleHints.mousePressAndHoldInterval // qmllint disable
                 onClicked: section.toggleEntry()
+
+                PanelToolTip {
+                    text: `${addButton.text} (${newTaskKey.nativeText})`
+                    visible: addButton.hovered
+                }
 
                 PanelShortcut {
                     id: newTaskKey
@@ -248,17 +250,40 @@ Rectangle {
                 width: parent.width
                 spacing: 8
 
-                TextField {
+                T.TextField {
                     id: field
 
                     objectName: "entryField"
                     Layout.fillWidth: true
+                    implicitHeight: Math.max(contentHeight, placeholder.implicitHeight) + topPadding + bottomPadding
                     placeholderText: "New task…"
                     placeholderTextColor: section.colours.muted
                     color: section.colours.text
+                    selectionColor: palette.highlight
+                    selectedTextColor: palette.highlightedText
+                    verticalAlignment: TextInput.AlignVCenter
                     font.pixelSize: 13
+                    padding: 6
                     leftPadding: 10
                     rightPadding: 10
+
+                    Text {
+                        id: placeholder
+
+                        x: field.leftPadding
+                        y: field.topPadding
+                        width: field.width - field.leftPadding - field.rightPadding
+                        height: field.height - field.topPadding - field.bottomPadding
+                        text: field.placeholderText
+                        textFormat: Text.PlainText
+                        font: field.font
+                        color: field.placeholderTextColor
+                        verticalAlignment: field.verticalAlignment
+                        elide: Text.ElideRight
+                        visible: !field.length && !field.preeditText
+                        Accessible.ignored: true
+                    }
+
                     background: Rectangle {
                         radius: 8
                         color: section.colours.fieldFill
@@ -278,14 +303,16 @@ Rectangle {
                     }
                 }
 
-                Button {
+                T.Button {
                     id: addTaskButton
 
                     objectName: "submitButton"
+                    implicitWidth: implicitContentWidth + leftPadding + rightPadding
                     text: "Add"
                     Accessible.role: Accessible.Button
                     Accessible.onPressAction: clicked()
                     implicitHeight: field.implicitHeight
+                    padding: 6
                     leftPadding: 14
                     rightPadding: 14
                     background: Rectangle {
@@ -377,7 +404,7 @@ Rectangle {
 
     // The round add control: outline and plus in the outline and muted colours, both in the
     // accent while the pointer is over it.
-    component AddButton: AbstractButton {
+    component AddButton: T.AbstractButton {
         id: control
 
         required property themeColours colours

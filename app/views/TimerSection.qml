@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Vantel
@@ -216,7 +215,7 @@ Item {
     }
 
     // Filled in the accent colour with a white label; always enabled.
-    component PrimaryButton: Button {
+    component PrimaryButton: T.Button {
         id: primary
 
         required property string label
@@ -228,13 +227,14 @@ Item {
         leftPadding: 22
         rightPadding: 22
 
-        ToolTip.text: `${label} (${keyText})`
-        ToolTip.visible: hovered
-        ToolTip.delay: Qt.styleHints.mousePressAndHoldInterval // qmllint disable
-
         Accessible.role: Accessible.Button
         Accessible.name: label
         Accessible.onPressAction: primary.clicked()
+
+        PanelToolTip {
+            text: `${primary.label} (${primary.keyText})`
+            visible: primary.hovered
+        }
 
         HoverHandler { cursorShape: Qt.PointingHandCursor }
 
@@ -256,7 +256,7 @@ Item {
     }
 
     // Outlined, in the theme's neutral colours; always enabled.
-    component SecondaryButton: Button {
+    component SecondaryButton: T.Button {
         id: secondary
 
         required property string label
@@ -268,13 +268,14 @@ Item {
         leftPadding: 22
         rightPadding: 22
 
-        ToolTip.text: `${label} (${keyText})`
-        ToolTip.visible: hovered
-        ToolTip.delay: Qt.styleHints.mousePressAndHoldInterval // qmllint disable
-
         Accessible.role: Accessible.Button
         Accessible.name: label
         Accessible.onPressAction: secondary.clicked()
+
+        PanelToolTip {
+            text: `${secondary.label} (${secondary.keyText})`
+            visible: secondary.hovered
+        }
 
         HoverHandler { cursorShape: Qt.PointingHandCursor }
 
@@ -313,9 +314,10 @@ Item {
         implicitHeight: 30
         opacity: disabled ? 0.35 : 1
 
-        ToolTip.text: `${label} (${modeKey.nativeText})`
-        ToolTip.visible: pointer.hovered
-        ToolTip.delay: Qt.styleHints.mousePressAndHoldInterval // qmllint disable
+        PanelToolTip {
+            text: `${pill.label} (${modeKey.nativeText})`
+            visible: pointer.hovered
+        }
 
         // On the wrapper, which stays enabled, so the pointer changes over a disabled pill too.
         HoverHandler {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtTest
 import Vantel
 
@@ -73,7 +72,7 @@ TestCase {
         const expected = [[ui.themeButton, data.themeTip, " (Ctrl+D)"], [ui.infoButton, "About", ""],
                           [ui.hideButton, "Hide", " (Esc)"]]
         for (const [button, name, key] of expected) {
-            compare(button.ToolTip.text, name + key)
+            compare(findChild(button, "toolTip").text, name + key)
             compare(button.Accessible.name, name)
             compare(button.Accessible.role, Accessible.Button)
         }
@@ -85,7 +84,7 @@ TestCase {
 
     function test_hoverShowsTheTooltipUntilAClick() {
         const ui = createPanel()
-        const tip = ui.hideButton.ToolTip.toolTip
+        const tip = findChild(ui.hideButton, "toolTip")
         mouseMove(ui.hideButton)
         tryCompare(tip, "visible", true)
         compare(tip.text, "Hide (Esc)")

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtTest
 import Vantel
 
@@ -189,13 +188,13 @@ TestCase {
                           ["focusPill", "25m Focus (1)"], ["shortBreakPill", "5m Break (2)"],
                           ["longBreakPill", "15m Break (3)"], ["addButton", "Add task (N)"]]
         for (const [name, tip] of expected)
-            compare(findChild(panel, name).ToolTip.text, tip, name)
+            compare(findChild(findChild(panel, name), "toolTip").text, tip, name)
         // The accessible names stay without the key.
         compare(findChild(panel, "primaryButton").Accessible.name, "Start")
         compare(findChild(panel, "addButton").Accessible.name, "Add task")
 
         TimerNotifier.start()
-        compare(findChild(panel, "primaryButton").ToolTip.text, "Pause (Space)")
+        compare(findChild(findChild(panel, "primaryButton"), "toolTip").text, "Pause (Space)")
     }
 
     function inside(item, ancestor) {
