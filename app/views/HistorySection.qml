@@ -134,7 +134,7 @@ Rectangle {
 
                     LineIcon {
                         anchors.fill: parent
-                        strokes: [[[4, 2], [8, 6], [4, 10]]]
+                        points: [Qt.point(4, 2), Qt.point(8, 6), Qt.point(4, 10)]
                         lineWidth: 1.5
                         color: section.colours.muted
                     }
@@ -211,7 +211,7 @@ Rectangle {
 
                 LineIcon {
                     anchors.fill: parent
-                    strokes: [[[4.5, 8.3], [7, 10.8], [11.5, 5.5]]]
+                    points: [Qt.point(4.5, 8.3), Qt.point(7, 10.8), Qt.point(11.5, 5.5)]
                     lineWidth: 1.6
                     color: row.colours.onAccent
                 }

@@ -1,18 +1,19 @@
 import QtQuick
 
-// A small icon of straight strokes with round ends and joins: each of `strokes` is a list of
-// [x, y] points in the item, joined in order. Painted once into a small image: lighter than a
-// shape, and unlike turned rectangles, which the software renderer blurs, as sharp as a path.
+// A small icon of straight strokes with round ends and joins through `points` (in the item), in
+// order; a new stroke begins at each index in `breaks`. Painted once into a small image: lighter
+// than a shape, and unlike turned rectangles, which the software renderer blurs, as sharp as a path.
 Canvas {
     id: icon
 
-    required property var strokes
+    required property list<point> points
+    property list<int> breaks: []
     required property real lineWidth
     required property color color
 
     Accessible.ignored: true
 
-    onStrokesChanged: requestPaint()
+    onPointsChanged: requestPaint()
     onColorChanged: requestPaint()
 
     onPaint: {
@@ -23,10 +24,12 @@ Canvas {
         ctx.lineCap = "round"
         ctx.lineJoin = "round"
         ctx.beginPath()
-        for (const points of icon.strokes) {
-            ctx.moveTo(points[0][0], points[0][1])
-            for (let i = 1; i < points.length; ++i)
-                ctx.lineTo(points[i][0], points[i][1])
+        for (let i = 0; i < icon.points.length; ++i) {
+            const p = icon.points[i]
+            if (i === 0 || icon.breaks.includes(i))
+                ctx.moveTo(p.x, p.y)
+            else
+                ctx.lineTo(p.x, p.y)
         }
         ctx.stroke()
     }

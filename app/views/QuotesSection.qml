@@ -244,8 +244,10 @@ Item {
             readonly property real half: 5
             readonly property real dir: button.pointsLeft ? -1 : 1
 
-            strokes: [[[cx - dir * half, cy], [cx + dir * half, cy]],
-                      [[cx + dir * (half - 4), cy - 4], [cx + dir * half, cy], [cx + dir * (half - 4), cy + 4]]]
+            points: [Qt.point(cx - dir * half, cy), Qt.point(cx + dir * half, cy),
+                     Qt.point(cx + dir * (half - 4), cy - 4), Qt.point(cx + dir * half, cy),
+                     Qt.point(cx + dir * (half - 4), cy + 4)]
+            breaks: [2]
             lineWidth: 1.6
             color: button.lineColor
         }
