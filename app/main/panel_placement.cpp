@@ -6,6 +6,8 @@
 namespace {
 // Between the icon and the panel, and between the panel and the work area's edge.
 constexpr double gap = 4;
+// Where the panel opens when neither the icon nor the screens are known.
+constexpr QPointF fallbackPosition{800, 30};
 
 double distance(const QRectF& area, const QPointF& point) {
     const double dx = std::max({area.left() - point.x(), 0.0, point.x() - area.right()});
@@ -31,6 +33,11 @@ double keepWithin(double start, double length, double low, double high) {
 } // namespace
 
 PanelPlacement placePanel(const std::optional<QRectF>& icon, const QList<ScreenArea>& displays) {
+    if (displays.isEmpty()) {
+        // Nothing known of the screens: centred below the icon, not adjusted, or at a fixed place.
+        return icon ? PanelPlacement{{icon->center().x() - panelWidth / 2, icon->bottom() + gap}, panelHeight}
+                    : PanelPlacement{fallbackPosition, panelHeight};
+    }
     const ScreenArea& display = icon ? displayAt(icon->center(), displays) : displays.first();
     const QRectF work = display.workArea;
     // The panel's content scrolls, so on a short screen the window is made to fit.

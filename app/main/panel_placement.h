@@ -23,5 +23,6 @@ inline constexpr double panelHeight = 750;
 // the upper half of its screen (above one in the lower half, beside a bar along the left or right
 // edge), then moved as little as needed to lie inside that screen's work area, made
 // shorter where the work area is. Without the icon's rectangle: the top right of the primary
-// screen's work area. `displays` holds every screen, the primary first, and is never empty.
+// screen's work area. `displays` holds every screen, the primary first; with none known, the
+// panel is centred 4 pixels below the icon as it is, or put at a fixed place.
 PanelPlacement placePanel(const std::optional<QRectF>& icon, const QList<ScreenArea>& displays);

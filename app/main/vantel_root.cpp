@@ -29,8 +29,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QPointF fallbackPosition{800, 30};
-
 double devicePixelRatio() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->devicePixelRatio() : 1.0;
@@ -168,22 +166,15 @@ QCoro::Task<> VantelRoot::_positionBelowTray() {
     } catch (const std::exception& error) {
         logOnce(screensFailureLogged_, "[VantelRoot] screens unknown: ", error.what());
     }
-    const auto placeNear = [&displays](const std::optional<QRectF>& near) {
-        if (!displays.isEmpty())
-            return placePanel(near, displays);
-        // Nothing known of the screens: centred 4 pixels below the icon, or at a fixed place.
-        return near ? PanelPlacement{{near->center().x() - panelWidth / 2, near->bottom() + 4}, panelHeight}
-                    : PanelPlacement{fallbackPosition, panelHeight};
-    };
     if (icon) {
         try {
-            co_await _placeWindow(placeNear(icon));
+            co_await _placeWindow(placePanel(icon, displays));
             co_return;
         } catch (const std::exception&) {
             // Fall back to the place without the icon below.
         }
     }
-    co_await _placeWindow(placeNear(std::nullopt));
+    co_await _placeWindow(placePanel(std::nullopt, displays));
 }
 
 QCoro::Task<> VantelRoot::_placeWindow(PanelPlacement placement) {

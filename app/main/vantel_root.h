@@ -1,7 +1,6 @@
 #pragma once
 
 #include "instance_commands.h"
-#include "method_channel.h"
 #include "panel_placement.h"
 
 #include <QCoro/QCoroTask>
