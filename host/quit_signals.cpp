@@ -35,15 +35,24 @@ QuitSignals::QuitSignals(QObject* parent)
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signal : quitSignals)
+    for (const int signal : quitSignals) {
+        // One ignored when the program started (nohup, a job a script put in the background)
+        // stays ignored: whoever started it asked for that.
+        struct sigaction current = {};
+        if (::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN)
+            continue;
         ::sigaction(signal, &action, nullptr);
+    }
 }
 
 QuitSignals::~QuitSignals() {
     if (wakeFds[0] < 0)
         return;
-    for (const int signal : quitSignals)
-        ::signal(signal, SIG_DFL);
+    for (const int signal : quitSignals) {
+        struct sigaction current = {};
+        if (::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == onSignal)
+            ::signal(signal, SIG_DFL);
+    }
     ::close(wakeFds[0]);
     ::close(wakeFds[1]);
     wakeFds[0] = wakeFds[1] = -1;

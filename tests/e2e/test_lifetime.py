@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """How the real vantel ends and shares the machine: a SIGTERM, SIGINT or SIGHUP (what a session's
 end, a Ctrl+C or a closed terminal send) right after a task was added ends it with status 0 and the
-task in the settings file; two users on one display each get their own icon.
+task in the settings file; a SIGHUP ignored from the start (nohup) does not end it; two users on
+one display each get their own icon.
 
 usage: test_lifetime.py <vantel> <build folder> <python with pyatspi>"""
 
@@ -47,6 +48,23 @@ def signal_right_after_adding(signum):
         check("ERROR" not in d.app_output() and "Sanitizer" not in d.app_output(), d.app_output())
 
 
+def an_ignored_hangup_stays_ignored():
+    # As under nohup: the terminal's hang-up was ignored before the program started.
+    with Desktop(name="nohup") as d:
+        previous = signal.signal(signal.SIGHUP, signal.SIG_IGN)
+        try:
+            d.launch(PROGRAM, NO_SERVICE)
+        finally:
+            signal.signal(signal.SIGHUP, previous)
+        docked_icon(d)
+        d.app.send_signal(signal.SIGHUP)
+        toggle_panel(d, docked_icon(d))
+        check(d.app.poll() is None, f"vantel ended on an ignored SIGHUP: {d.app_output()}")
+        d.app.send_signal(signal.SIGTERM)
+        status = d.wait_for_exit()
+        check(status == 0, f"ended with {status} after SIGTERM: {d.app_output()}")
+
+
 def test_two_users_each_get_their_icon():
     if os.geteuid() != 0:
         print("skipped: needs root to start vantel as the user nobody too", flush=True)
@@ -89,4 +107,5 @@ def test_two_users_each_get_their_icon():
 
 run_tests([(f"{signal.Signals(s).name} right after adding a task", lambda s=s: signal_right_after_adding(s))
            for s in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP)]
-          + [("two users each get their icon", test_two_users_each_get_their_icon)])
+          + [("an ignored SIGHUP stays ignored", an_ignored_hangup_stays_ignored),
+             ("two users each get their icon", test_two_users_each_get_their_icon)])
