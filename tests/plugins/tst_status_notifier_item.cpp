@@ -153,7 +153,9 @@ void TestStatusNotifierItem::registrationFailuresAreToldOnce() {
         QTRY_COMPARE(watcher_->registered.size(), 2 + restart);
     }
 
-    // A second item on the same connection cannot take the paths; the first one keeps them.
+    // A second item on the same connection cannot take the paths; the first one keeps them, and
+    // the desktop hears of no second item.
+    const qsizetype registrations = watcher_->registered.size();
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression(u"^\\[StatusNotifierItem\\] cannot export the item"_s));
     auto second = std::make_unique<StatusNotifierItem>(QDBusConnection(u"item"_s));
@@ -161,6 +163,7 @@ void TestStatusNotifierItem::registrationFailuresAreToldOnce() {
     // Answered after the refusals, so they have all arrived by now.
     item_->setTitle(u"12:00"_s);
     QCOMPARE(property(u"Title"_s).toString(), u"12:00"_s);
+    QCOMPARE(watcher_->registered.size(), registrations);
 }
 
 void TestStatusNotifierItem::titleChangesCarryNoPicture() {

@@ -73,24 +73,23 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, QObject* parent)
     connect(menu_, &DBusMenu::clicked, this, &TrayBackend::menuItemClicked);
     connect(popupMenu_, &TrayPopupMenu::triggered, this, &TrayBackend::menuItemClicked);
 
-    const QString wellKnown = u"org.kde.StatusNotifierItem-%1-1"_s.arg(QCoreApplication::applicationPid());
-    // A name this connection already holds is another item's of this process: taking it over
-    // would hand it back when this item goes.
-    const QDBusConnectionInterface* names = bus_.interface();
-    if (names && !names->isServiceRegistered(wellKnown).value() && bus_.registerService(wellKnown))
-        serviceName_ = wellKnown;
-    else
-        serviceName_ = bus_.baseService();
-    // Fails where another item of this connection holds the paths: that one keeps them.
+    serviceName_ = bus_.baseService();
+    // Fails where another item of this connection holds the paths: that one keeps them, and its
+    // name, and is the only one the desktop is told of.
     exported_ = bus_.registerObject(itemPath, this, QDBusConnection::ExportAdaptors);
     if (exported_ && !bus_.registerObject(menuPath, menu_, QDBusConnection::ExportAdaptors)) {
         bus_.unregisterObject(itemPath);
         exported_ = false;
     }
-    if (!exported_)
+    if (!exported_) {
         qCWarning(lcTray).noquote()
             << u"[StatusNotifierItem] cannot export the item on the session bus "
                u"(its paths are taken or the bus is gone): the desktop will not show it"_s;
+        return;
+    }
+    const QString wellKnown = u"org.kde.StatusNotifierItem-%1-1"_s.arg(QCoreApplication::applicationPid());
+    if (bus_.registerService(wellKnown))
+        serviceName_ = wellKnown;
 
     // A watcher that starts (or restarts) later learns of the item again.
     connect(watcher_, &QDBusServiceWatcher::serviceRegistered, this,
@@ -116,10 +115,12 @@ void StatusNotifierItem::registerWithWatcher() {
     connect(reply, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* finished) {
         finished->deleteLater();
         const QDBusError error = finished->error();
-        // Without a watcher the call fails and the service watcher above tries again when one
-        // appears; any other refusal is told once, however often the desktop restarts.
-        if (error.isValid() && error.type() != QDBusError::ServiceUnknown &&
-            !std::exchange(refusalLogged_, true))
+        // Without a watcher the call fails (the name has no owner: nothing is started for it)
+        // and the service watcher above tries again when one appears; any other refusal is told
+        // once, however often the desktop restarts.
+        const bool noWatcher = error.type() == QDBusError::ServiceUnknown ||
+                               error.name() == u"org.freedesktop.DBus.Error.NameHasNoOwner"_s;
+        if (error.isValid() && !noWatcher && !std::exchange(refusalLogged_, true))
             qCWarning(lcTray).noquote()
                 << u"[StatusNotifierItem] the desktop's watcher refused the item: "_s + error.name() +
                        u": "_s + error.message();
