@@ -78,11 +78,7 @@ std::optional<int> SingleInstance::forward(const QByteArray& request, bool start
     for (;;) {
         if (start && lock_.tryLock(0))
             return std::nullopt;
-        if (start && lock_.error() != QLockFile::LockFailedError) {
-            // A folder that takes no lock file must not keep Vantel from starting at all.
-            writeLine(err, "vantel: cannot lock this session's start; starting without the lock");
-            return std::nullopt;
-        }
+        const bool noLock = start && lock_.error() != QLockFile::LockFailedError;
         int exitCode = 0;
         switch (deliver(request, out, err, &exitCode)) {
         case Delivery::Answered:
@@ -92,6 +88,12 @@ std::optional<int> SingleInstance::forward(const QByteArray& request, bool start
             return 1;
         case Delivery::NobodyListens:
             break;
+        }
+        if (noLock) {
+            // A folder that takes no lock file must not keep Vantel from starting at all; but a
+            // running one, asked first above, keeps its socket.
+            writeLine(err, "vantel: cannot lock this session's start; starting without the lock");
+            return std::nullopt;
         }
         if (!start && !othersHoldTheLock()) {
             writeLine(err, "Vantel is not running");

@@ -196,10 +196,22 @@ void TestSession::withoutAnInstanceACommandSaysSoAndAStartTakesOver() {
 }
 
 void TestSession::aLockThatCannotBeMadeDoesNotKeepVantelFromStarting() {
-    auto start = startLater(name, dir.filePath(u"missing/vantel.lock"_s), "toggle", true);
+    const QString noLock = dir.filePath(u"missing/vantel.lock"_s);
+    auto start = startLater(name, noLock, "toggle", true);
     const Outcome started = outcome(start);
     QCOMPARE(started.status, std::nullopt);
     QVERIFY2(started.err.startsWith("vantel: cannot lock"), started.err.constData());
+
+    // With one running, such a start hands its request over instead of starting beside it (and
+    // taking its socket away).
+    SingleInstance first(name, lock);
+    QVERIFY(!first.forward("toggle", true));
+    QVERIFY(first.listen());
+    connect(&first, &SingleInstance::requestReceived, this, [](InstanceRequest* request) { request->finish(0); });
+    auto later = startLater(name, noLock, "toggle", true);
+    const Outcome handed = outcome(later);
+    QCOMPARE(handed.status, 0);
+    QCOMPARE(handed.err, "");
 }
 
 void TestSession::aCommandWaitsForAnInstanceThatIsStillStarting() {
