@@ -29,6 +29,13 @@ Options for the running Vantel:
 // The commands that take no value, each sent under its own name.
 const QStringList plainCommands{u"toggle"_s, u"show"_s, u"hide"_s, u"start"_s, u"pause"_s, u"reset"_s};
 const QStringList modes{u"focus"_s, u"short"_s, u"long"_s};
+// Qt's own options, which the application object reads after this: "-session" as Qt writes it
+// into a session manager's restart command, and the others a user may give any Qt program. They
+// go with a start only.
+const QStringList qtValueOptions{u"session"_s, u"platform"_s, u"platformpluginpath"_s, u"platformtheme"_s,
+                                 u"plugin"_s, u"qwindowgeometry"_s, u"geometry"_s, u"qwindowicon"_s,
+                                 u"qwindowtitle"_s, u"display"_s, u"style"_s, u"stylesheet"_s};
+const QStringList qtFlagOptions{u"reverse"_s};
 
 CommandLine answer(const QString& text, int exitCode) {
     return {CommandLine::Kind::Answer, {}, text, exitCode != 0, exitCode};
@@ -45,7 +52,7 @@ CommandLine usageError(const QString& message) {
 
 CommandLine parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    // "-session" as Qt writes it into a session manager's restart command.
+    // Qt's options come with a single dash: "-session 1a2b".
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption({{u"h"_s, u"help"_s}, {}});
     parser.addOption({{u"v"_s, u"version"_s}, {}});
@@ -55,7 +62,10 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     parser.addOption({u"status"_s, {}});
     parser.addOption({u"follow"_s, {}});
     parser.addOption({u"json"_s, {}});
-    parser.addOption({u"session"_s, {}, u"id"_s});
+    for (const QString& name : qtValueOptions)
+        parser.addOption({name, {}, u"value"_s});
+    for (const QString& name : qtFlagOptions)
+        parser.addOption({name, {}});
 
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
@@ -68,7 +78,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
 
     QStringList commands;
     for (const QString& name : parser.optionNames()) {
-        if (name != u"follow"_s && name != u"json"_s && name != u"session"_s && !commands.contains(name))
+        if (name != u"follow"_s && name != u"json"_s && !qtValueOptions.contains(name) &&
+            !qtFlagOptions.contains(name) && !commands.contains(name))
             commands.append(name);
     }
     if (commands.size() > 1)
@@ -78,8 +89,10 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         return usageError(u"--follow and --json go with --status"_s);
     if (command.isEmpty())
         return request(CommandLine::Kind::Start, "toggle");
-    if (parser.isSet(u"session"_s))
-        return usageError(u"-session starts Vantel and goes with no command"_s);
+    for (const QString& name : qtValueOptions + qtFlagOptions) {
+        if (parser.isSet(name))
+            return usageError(u"-%1 starts Vantel and goes with no command"_s.arg(name));
+    }
 
     QStringList words{command};
     if (command == u"mode"_s) {

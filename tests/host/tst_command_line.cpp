@@ -21,6 +21,8 @@ void TestCommandLine::requests_data() {
     QTest::newRow("bare") << QStringList{} << true << QByteArray("toggle");
     QTest::newRow("restarted by the session manager")
         << QStringList{"-session", "1a2b"} << true << QByteArray("toggle");
+    QTest::newRow("Qt's own options") << QStringList{"-platform", "xcb", "-reverse", "-style", "fusion"} << true
+                                      << QByteArray("toggle");
     for (const char* command : {"toggle", "show", "hide", "start", "pause", "reset"})
         QTest::newRow(command) << QStringList{u"--"_s + QLatin1String(command)} << false
                                << QByteArray(command);
@@ -65,6 +67,8 @@ void TestCommandLine::answeredAtOnce_data() {
     QTest::newRow("an argument") << QStringList{"start"} << 2 << u"vantel: unexpected argument 'start'"_s;
     QTest::newRow("-session with a command")
         << QStringList{"-session", "1a2b", "--start"} << 2 << u"vantel: -session"_s;
+    QTest::newRow("Qt's option with a command")
+        << QStringList{"--status", "-platform", "xcb"} << 2 << u"vantel: -platform starts Vantel"_s;
 }
 
 void TestCommandLine::answeredAtOnce() {
