@@ -33,11 +33,6 @@ ScreenRetrieverPlugin::ScreenRetrieverPlugin(BinaryMessenger& messenger, QObject
     , channel_(messenger, QStringLiteral("screen_retriever")) {
     channel_.setMethodCallHandler([](const MethodCall& call, const MethodChannel::Respond& respond) {
         const QScreen* primary = QGuiApplication::primaryScreen();
-        if (call.method == QLatin1String("getPrimaryDisplay")) {
-            if (!primary)
-                return respond(MethodResponse::error(QStringLiteral("no-screen"), QStringLiteral("No screen is connected")));
-            return respond(MethodResponse::success(displayMap(*primary)));
-        }
         if (call.method == QLatin1String("getAllDisplays")) {
             // The primary screen first.
             QCborArray displays;

@@ -6,8 +6,8 @@
 
 class PluginRegistrar;
 
-// Native half of screen geometry: answers the primary screen's geometry ("getPrimaryDisplay") or
-// every screen's, the primary first ("getAllDisplays").
+// Native half of screen geometry: answers every screen's frame and work area, the primary first
+// ("getAllDisplays").
 class ScreenRetrieverPlugin : public QObject {
     Q_OBJECT
 public:
