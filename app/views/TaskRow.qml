@@ -183,8 +183,6 @@ Item {
 
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
-        // A focused button keeps its keys even where the panel uses them as shortcuts.
-        Keys.onShortcutOverride: event => event.accepted = [Qt.Key_Space, Qt.Key_Return, Qt.Key_Enter].includes(event.key)
 
         FocusFrame { visible: button.visualFocus }
     }

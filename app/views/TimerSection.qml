@@ -163,8 +163,9 @@ Item {
                     id: spaceKey
 
                     sequence: "Space"
-                    // A focused button takes Space itself: Space presses that button.
-                    active: !(focusItem instanceof T.AbstractButton)
+                    // A focused control of the Tab order (a button, a pill, the history header)
+                    // takes Space itself: Space presses that control.
+                    active: !(focusItem && focusItem.activeFocusOnTab)
                     onActivated: primaryButton.clicked()
                 }
             }

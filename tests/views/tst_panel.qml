@@ -112,6 +112,13 @@ TestCase {
                     TimerNotifier.start()
                     findChild(panel, "secondaryButton").forceActiveFocus()
                 }, key: Qt.Key_Space, phase: TimerTypes.TimerPhase.idle },
+            { tag: "Space on a focused pill picks it", before: panel => {
+                    findChild(findChild(panel, "shortBreakPill"), "face").forceActiveFocus()
+                }, key: Qt.Key_Space, mode: TimerTypes.TimerMode.shortBreak, phase: TimerTypes.TimerPhase.idle },
+            { tag: "Space on the focused history header opens it", before: panel => {
+                    findChild(panel, "historyHeader").forceActiveFocus()
+                }, key: Qt.Key_Space, phase: TimerTypes.TimerPhase.idle,
+              check: panel => verify(findChild(panel, "historyHeader").Accessible.checked) },
             { tag: "R resets", before: running, key: Qt.Key_R,
               phase: TimerTypes.TimerPhase.idle },
             { tag: "2 picks the short break", key: Qt.Key_2,
