@@ -196,6 +196,8 @@ Item {
         Accessible.role: Accessible.Button
         Accessible.name: tooltip
         Accessible.onPressAction: button.clicked()
+        // Reached by Tab; a click leaves the focus where it was.
+        focusPolicy: Qt.TabFocus
 
         onHoveredChanged: {
             if (!hovered)

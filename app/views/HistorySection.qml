@@ -101,6 +101,8 @@ Rectangle {
                     implicitHeight: implicitContentHeight
                     visible: section.count > 0
                     text: "Clear all"
+                    // Reached by Tab; a click leaves the focus where it was.
+                    focusPolicy: Qt.TabFocus
                     // A button to assistive technology: Qt Quick Controls set a button's role themselves.
                     Accessible.role: Accessible.Button
                     Accessible.onPressAction: clicked()

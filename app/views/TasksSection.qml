@@ -307,6 +307,8 @@ Rectangle {
                     id: addTaskButton
 
                     objectName: "submitButton"
+                    // Reached by Tab; a click leaves the focus where it was.
+                    focusPolicy: Qt.TabFocus
                     implicitWidth: implicitContentWidth + leftPadding + rightPadding
                     text: "Add"
                     Accessible.role: Accessible.Button
@@ -418,6 +420,8 @@ Rectangle {
         implicitHeight: 22
         hoverEnabled: true
         Accessible.name: text
+        // Reached by Tab; a click leaves the focus where it was.
+        focusPolicy: Qt.TabFocus
 
         HoverHandler { cursorShape: Qt.PointingHandCursor }
 

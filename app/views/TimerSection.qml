@@ -272,6 +272,8 @@ Item {
         Accessible.role: Accessible.Button
         Accessible.name: label
         Accessible.onPressAction: secondary.clicked()
+        // Reached by Tab; a click leaves the focus where it was.
+        focusPolicy: Qt.TabFocus
 
         PanelToolTip {
             text: `${secondary.label} (${secondary.keyText})`

@@ -112,6 +112,10 @@ TestCase {
                     TimerNotifier.start()
                     findChild(panel, "secondaryButton").forceActiveFocus()
                 }, key: Qt.Key_Space, phase: TimerTypes.TimerPhase.idle },
+            { tag: "Space after a click on Reset starts", before: panel => {
+                    TimerNotifier.start()
+                    mouseClick(findChild(panel, "secondaryButton"))
+                }, key: Qt.Key_Space, phase: TimerTypes.TimerPhase.running },
             { tag: "Space on a focused pill picks it", before: panel => {
                     findChild(findChild(panel, "shortBreakPill"), "face").forceActiveFocus()
                 }, key: Qt.Key_Space, mode: TimerTypes.TimerMode.shortBreak, phase: TimerTypes.TimerPhase.idle },
