@@ -126,6 +126,12 @@ Rectangle {
             HoverHandler {
                 cursorShape: Qt.PointingHandCursor
             }
+
+            FocusFrame {
+                radius: height / 2
+                lineColor: banner.colours.onAccent
+                visible: dismissButton.visualFocus
+            }
         }
     }
 }

@@ -259,6 +259,8 @@ Item {
             duration: 200
             easing.type: Easing.OutCubic
         }
+
+        FocusFrame { radius: 8; visible: button.visualFocus }
     }
 
     // The information card below the ⓘ button: the maker's credit and web page, and "Dismiss".

@@ -331,6 +331,8 @@ Rectangle {
                     }
                     Accessible.name: text
                     onClicked: section.submit()
+
+                    FocusFrame { radius: 10; visible: addTaskButton.visualFocus }
                 }
             }
         }

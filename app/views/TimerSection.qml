@@ -254,6 +254,8 @@ Item {
             color: primary.down ? Qt.darker(primary.colours.accent, 1.18)
                                 : primary.hovered ? Qt.darker(primary.colours.accent, 1.07) : primary.colours.accent
         }
+
+        FocusFrame { radius: height / 2; visible: primary.visualFocus }
     }
 
     // Outlined, in the theme's neutral colours; always enabled.
@@ -299,6 +301,8 @@ Item {
             border.width: 1.5
             border.color: secondary.colours.buttonBorder
         }
+
+        FocusFrame { radius: height / 2; visible: secondary.visualFocus }
     }
 
     // A mode choice, also chosen by its key. Disabled pills stay under the pointer (to show the
