@@ -14,15 +14,9 @@ Rectangle {
     // Whether the entry row is open; not stored, so every start begins closed.
     property bool adding: false
 
-    // A closed row gives the focus up: its hidden field would keep taking every key typed.
-    onAddingChanged: {
-        if (!adding)
-            field.focus = false
-    }
-
     function toggleEntry() {
         if (adding)
-            adding = false
+            closeEntry()
         else
             openEntry()
     }
@@ -45,7 +39,8 @@ Rectangle {
         closeEntry()
     }
 
-    // The focus the closing row held goes back to the add control, ready for the next task.
+    // The focus the closing row held goes back to the add control, ready for the next task: the
+    // hidden field would keep taking every key typed.
     function closeEntry() {
         if (field.activeFocus || addTaskButton.activeFocus)
             addButton.forceActiveFocus(Qt.TabFocusReason)
