@@ -10,6 +10,9 @@ Item {
 
     signal hide()
 
+    // The panel's Escape, which hides it once nothing else is open to close; for the tooltip.
+    required property string hideKeyText
+
     readonly property bool dark: ThemeNotifier.dark
     readonly property themeColours colours: look.colours
     readonly property bool infoShowing: popover.visible
@@ -147,8 +150,7 @@ Item {
             symbolColor: header.colours.muted
             colours: header.colours
             tooltip: "Hide"
-            // The panel's Escape, which hides it once nothing else is open to close.
-            keyText: "Esc"
+            keyText: header.hideKeyText
             onClicked: header.hide()
         }
     }

@@ -19,6 +19,8 @@ Rectangle {
     // Closes what is open, the popover before the entry row; with nothing open, hides the panel.
     // In the entry field, Escape is the field's own: it cancels the entry.
     PanelShortcut {
+        id: escapeKey
+
         sequence: "Escape"
         onActivated: {
             if (header.infoShowing)
@@ -38,6 +40,7 @@ Rectangle {
             id: header
 
             Layout.fillWidth: true
+            hideKeyText: escapeKey.nativeText
             onHide: panel.hide()
         }
 
