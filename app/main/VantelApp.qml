@@ -3,8 +3,9 @@ import QtQuick.Templates as T
 import Vantel
 
 // The application frame: the look follows the theme store, never the system's appearance.
-// Every standard control below takes its colours and font from here; the colours change
-// along with the views' when the look does.
+// Every control below takes its font from here, and the palette roles the views read (the
+// header's name, the entry's selection, the tooltips); they change along with the views'
+// colours when the look does.
 T.Control {
     id: app
 
@@ -15,23 +16,10 @@ T.Control {
     font: Theme.current.font
 
     palette {
-        window: look.colours.surface
         windowText: look.colours.text
-        base: look.colours.surface
-        alternateBase: look.colours.controlButton
-        text: look.colours.text
-        button: look.colours.controlButton
-        buttonText: look.colours.text
-        brightText: look.colours.onAccent
         highlight: look.colours.accent
         highlightedText: look.colours.onAccent
-        link: look.colours.accent
-        linkVisited: look.colours.accent
-        light: look.colours.controlButton
-        midlight: look.colours.controlButton
-        mid: look.colours.controlMid
         dark: look.colours.controlShade
-        placeholderText: look.colours.muted
         toolTipBase: look.colours.toolTipBase
         toolTipText: look.colours.toolTipText
     }

@@ -52,8 +52,6 @@ ThemeColours buildColours(bool dark) {
     c.quoteButtonPressed = pick(dark, 0xFF3A3A3C, 0xFFE5E5EA);
     c.quoteButtonHovered = pick(dark, 0xFF2C2C2E, 0xFFF2F2F7);
     c.quoteButtonBorder = pick(dark, 0xFF48484A, 0xFFD1D1D6);
-    c.controlButton = pick(dark, 0xFF2C2C2E, 0xFFF3F4F6);
-    c.controlMid = pick(dark, 0xFF48484A, 0xFFD1D5DB);
     c.controlShade = pick(dark, 0xFF8E8E93, 0xFF4B5563);
     // Tooltips stand out against the page: dark grey on light, near-white on dark.
     c.toolTipBase = pick(dark, 0xE6FFFFFF, 0xE6616161);

@@ -50,10 +50,7 @@ struct ThemeColours {
     Q_PROPERTY(QColor quoteButtonPressed MEMBER quoteButtonPressed)
     Q_PROPERTY(QColor quoteButtonHovered MEMBER quoteButtonHovered)
     Q_PROPERTY(QColor quoteButtonBorder MEMBER quoteButtonBorder)
-    // The Basic style has no dark palette of its own: the roles it draws with beyond the
-    // ones above.
-    Q_PROPERTY(QColor controlButton MEMBER controlButton)
-    Q_PROPERTY(QColor controlMid MEMBER controlMid)
+    // Handed to the tooltips through the application frame's palette: border, fill and text.
     Q_PROPERTY(QColor controlShade MEMBER controlShade)
     Q_PROPERTY(QColor toolTipBase MEMBER toolTipBase)
     Q_PROPERTY(QColor toolTipText MEMBER toolTipText)
@@ -89,8 +86,6 @@ public:
     QColor quoteButtonPressed;
     QColor quoteButtonHovered;
     QColor quoteButtonBorder;
-    QColor controlButton;
-    QColor controlMid;
     QColor controlShade;
     QColor toolTipBase;
     QColor toolTipText;
