@@ -19,7 +19,7 @@ fi
 if [ "${1:-}" = "--sanitize" ]; then
     cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTEL_SANITIZE=ON \
         -DVANTEL_WERROR="${VANTEL_WERROR:-OFF}" "${cache[@]}"
-    cmake --build build-sanitize -j2
+    cmake --build build-sanitize
     cd build-sanitize
     # Qt and fontconfig keep caches for the life of the process; leaks are checked separately.
     ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
@@ -36,7 +36,7 @@ if [ "${1:-}" = "--portable" ]; then
     fi
     cmake -S . -B build-portable -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTEL_PORTABLE=ON \
         -DVANTEL_WERROR="${VANTEL_WERROR:-OFF}" "${cache[@]}"
-    cmake --build build-portable -j2
+    cmake --build build-portable
     cd build-portable
     # Nothing of ours links them: whatever Qt itself loads is Qt's choice on each platform.
     if readelf -d bin/vantel lib/vantel/*.so | grep NEEDED | grep -iE 'xcb|x11|dbus|pulse'; then
@@ -50,6 +50,6 @@ fi
 # A folder of its own, apart from scripts/run.sh's Release build.
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTEL_BUILD_BENCH=ON \
     -DVANTEL_WERROR="${VANTEL_WERROR:-OFF}" "${cache[@]}"
-cmake --build build-test -j2
+cmake --build build-test
 cd build-test
 ctest --output-on-failure
