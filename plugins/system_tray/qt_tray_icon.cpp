@@ -7,6 +7,9 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -17,7 +20,9 @@ constexpr int slotHeight = 22;
 
 QtTrayIcon::QtTrayIcon(QObject* parent)
     : TrayBackend(parent)
-    , menu_(new TrayPopupMenu(this)) {
+    , menu_(new TrayPopupMenu(this))
+    // Asking for the tray once also makes the X11 integration follow its manager.
+    , hostAvailable_(QSystemTrayIcon::isSystemTrayAvailable()) {
     connect(menu_, &TrayPopupMenu::triggered, this, &TrayBackend::menuItemClicked);
     connect(&tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         switch (reason) {
@@ -35,9 +40,8 @@ QtTrayIcon::QtTrayIcon(QObject* parent)
         }
     });
     // A tray that starts later (or again) gets a new icon window, which has to ask for its width
-    // again. Asking for the tray once makes the X11 integration listen for it.
+    // again; a tray that goes leaves the icon nowhere.
     if (QGuiApplication::platformName() == "xcb"_L1) {
-        QSystemTrayIcon::isSystemTrayAvailable();
         // The native interface is a plain QObject subclass whose header is private to Qt.
         auto* native = reinterpret_cast<QObject*>(QGuiApplication::platformNativeInterface());
         connect(native, SIGNAL(systemTrayWindowChanged(QScreen*)), this, SLOT(trayHostChanged()));
@@ -103,12 +107,14 @@ void QtTrayIcon::requestSlotSize() {
     if (!window)
         return;
     const QSize wanted = TitleIconEngine::wideSize(title_, !icon_.isNull(), slotHeight);
-    if (wanted == requestedSize_ && window->minimumSize() == wanted)
+    QWindow* handle = window->windowHandle();
+    if (!handle || (wanted == requestedSize_ && handle->minimumSize() == wanted))
         return;
     requestedSize_ = wanted;
-    // The size hints are what the tray reads; the resize asks trays that follow configure requests.
-    window->setMinimumSize(wanted);
-    window->resize(wanted.width(), qMax(window->height(), wanted.height()));
+    // Only the size hints, which trays that make room for an item read; the window keeps the
+    // slot it was given. (QWidget's own minimum size would resize the window itself, and trays
+    // that keep square slots pass such a request on, moving the window out of its slot.)
+    handle->setMinimumSize(wanted);
 }
 
 void QtTrayIcon::trayHostChanged() {
@@ -119,6 +125,9 @@ void QtTrayIcon::trayHostChanged() {
         [this] {
             requestedSize_ = QSize();
             requestSlotSize();
+            if (const bool available = QSystemTrayIcon::isSystemTrayAvailable();
+                available != std::exchange(hostAvailable_, available))
+                emit hostAvailableChanged(available);
         },
         Qt::QueuedConnection);
 }

@@ -1,18 +1,20 @@
 #include "status_notifier_item.h"
 
 #include "dbus_menu.h"
+#include "status_notifier_host_watch.h"
 #include "tray_popup_menu.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDBusConnectionInterface>
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
-#include <QDBusServiceWatcher>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QScreen>
 
+#include <algorithm>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -22,7 +24,6 @@ Q_LOGGING_CATEGORY(lcTray, "vantel.tray")
 
 const QString itemPath = u"/StatusNotifierItem"_s;
 const QString menuPath = u"/MenuBar"_s;
-const QString watcherPath = u"/StatusNotifierWatcher"_s;
 
 // Hosts report positions in the display's own pixels; the app places windows in logical ones.
 // Qt keeps each screen's top-left corner where it is natively and scales what lies beyond it.
@@ -36,6 +37,20 @@ QPoint toLogical(QPoint native) {
     }
     const QScreen* primary = QGuiApplication::primaryScreen();
     return (QPointF(native) / (primary ? primary->devicePixelRatio() : 1.0)).toPoint();
+}
+
+// A point on a screen as it is; a point off every screen (a host's mistake) is moved onto the work
+// area of the screen with the pointer, so that the menu opened there is seen.
+QPoint ontoAScreen(QPoint point) {
+    if (QGuiApplication::screenAt(point))
+        return point;
+    const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return point;
+    const QRect work = screen->availableGeometry();
+    return QPoint(std::clamp(point.x(), work.left(), work.right()), std::clamp(point.y(), work.top(), work.bottom()));
 }
 
 // The icon's likely rectangle from a point on it: a point in a panel along the top or bottom of
@@ -66,12 +81,12 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, QObject* parent)
     , bus_(std::move(bus))
     , menu_(new DBusMenu(this))
     , popupMenu_(new TrayPopupMenu(this))
-    , watcher_(
-          new QDBusServiceWatcher(watcherService, bus_, QDBusServiceWatcher::WatchForRegistration, this)) {
+    , hosts_(new StatusNotifierHostWatch(bus_, StatusNotifierHostWatch::FirstAnswer::Later, this)) {
     registerTrayDBusTypes();
     new StatusNotifierItemAdaptor(this);
     connect(menu_, &DBusMenu::clicked, this, &TrayBackend::menuItemClicked);
     connect(popupMenu_, &TrayPopupMenu::triggered, this, &TrayBackend::menuItemClicked);
+    connect(hosts_, &StatusNotifierHostWatch::hostAvailableChanged, this, &TrayBackend::hostAvailableChanged);
 
     serviceName_ = bus_.baseService();
     // Fails where another item of this connection holds the paths: that one keeps them, and its
@@ -92,8 +107,7 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, QObject* parent)
         serviceName_ = wellKnown;
 
     // A watcher that starts (or restarts) later learns of the item again.
-    connect(watcher_, &QDBusServiceWatcher::serviceRegistered, this,
-            &StatusNotifierItem::registerWithWatcher);
+    connect(hosts_, &StatusNotifierHostWatch::watcherAppeared, this, &StatusNotifierItem::registerWithWatcher);
     registerWithWatcher();
 }
 
@@ -107,8 +121,9 @@ StatusNotifierItem::~StatusNotifierItem() {
 }
 
 void StatusNotifierItem::registerWithWatcher() {
-    QDBusMessage call = QDBusMessage::createMethodCall(watcherService, watcherPath, watcherService,
-                                                       u"RegisterStatusNotifierItem"_s);
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        StatusNotifierHostWatch::watcherService, StatusNotifierHostWatch::watcherPath,
+        StatusNotifierHostWatch::watcherService, u"RegisterStatusNotifierItem"_s);
     call << serviceName_;
     call.setAutoStartService(false);
     auto* reply = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
@@ -116,7 +131,7 @@ void StatusNotifierItem::registerWithWatcher() {
         finished->deleteLater();
         const QDBusError error = finished->error();
         // Without a watcher the call fails (the name has no owner: nothing is started for it)
-        // and the service watcher above tries again when one appears; any other refusal is told
+        // and the host watch tries again when one appears; any other refusal is told
         // once, however often the desktop restarts.
         const bool noWatcher = error.type() == QDBusError::ServiceUnknown ||
                                error.name() == u"org.freedesktop.DBus.Error.NameHasNoOwner"_s;
@@ -150,6 +165,10 @@ void StatusNotifierItem::popUpMenu() {
         popupMenu_->popup(*lastContextMenu_);
 }
 
+bool StatusNotifierItem::hostAvailable() const {
+    return hosts_->hostAvailable();
+}
+
 std::optional<QRect> StatusNotifierItem::bounds() const {
     if (!lastActivation_)
         return std::nullopt;
@@ -162,7 +181,7 @@ void StatusNotifierItem::activate(QPoint position) {
 }
 
 void StatusNotifierItem::contextMenu(QPoint position) {
-    lastContextMenu_ = toLogical(position);
+    lastContextMenu_ = ontoAScreen(toLogical(position));
     emit rightMouseDown();
 }
 
