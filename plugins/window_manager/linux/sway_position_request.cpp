@@ -50,7 +50,8 @@ std::optional<QJsonDocument> takeReply(QByteArray& received) {
 
 QRect rectOf(const QJsonObject& object) {
     const QJsonObject r = object.value(u"rect").toObject();
-    return {r.value(u"x").toInt(), r.value(u"y").toInt(), r.value(u"width").toInt(), r.value(u"height").toInt()};
+    return {r.value(u"x").toInt(), r.value(u"y").toInt(), r.value(u"width").toInt(),
+            r.value(u"height").toInt()};
 }
 
 // The window moved as little as needed to lie inside the usable area (the output less its bars,
@@ -117,6 +118,7 @@ void requestPosition(QWindow& window) {
         return;
     // X11 positions and sizes are in the display's own pixels.
     const qreal ratio = window.devicePixelRatio();
-    const QRect asked((QPointF(window.position()) * ratio).toPoint(), (QSizeF(window.size()) * ratio).toSize());
+    const QRect asked((QPointF(window.position()) * ratio).toPoint(),
+                      (QSizeF(window.size()) * ratio).toSize());
     send(QPointer<QWindow>(&window), asked, socketPath, attempts);
 }

@@ -27,13 +27,16 @@ void TestPanelPlacement::believesOnlyAnIconOnABar_data() {
     QTest::newRow("a point on a bar") << Rect{{1276, 0, 24, 24}} << Point{} << QPointF{1284, 28};
     // A point inside the icon, (8, 14), and (0, 0): in the primary's work area.
     QTest::newRow("icon-relative point") << Rect{{7, 13, 2, 2}} << Point{{1500, 400}} << secondTopRight;
-    QTest::newRow("icon-relative point, pointer unknown") << Rect{{7, 13, 2, 2}} << Point{} << primaryTopRight;
-    QTest::newRow("(0, 0) on a screen with no bar there") << Rect{{-1, -1, 2, 2}} << Point{{2000, 10}}
-                                                          << secondTopRight;
+    QTest::newRow("icon-relative point, pointer unknown")
+        << Rect{{7, 13, 2, 2}} << Point{} << primaryTopRight;
+    QTest::newRow("(0, 0) on a screen with no bar there")
+        << Rect{{-1, -1, 2, 2}} << Point{{2000, 10}} << secondTopRight;
     QTest::newRow("inside the work area") << Rect{{1800, 400, 2, 2}} << Point{} << primaryTopRight;
     QTest::newRow("off every screen") << Rect{{-500, -500, 2, 2}} << Point{{1500, 100}} << secondTopRight;
-    QTest::newRow("off every screen, pointer unknown") << Rect{{5000, 10, 2, 2}} << Point{} << primaryTopRight;
-    QTest::newRow("pointer off every screen") << Rect{{600, 400, 2, 2}} << Point{{9000, 9000}} << primaryTopRight;
+    QTest::newRow("off every screen, pointer unknown")
+        << Rect{{5000, 10, 2, 2}} << Point{} << primaryTopRight;
+    QTest::newRow("pointer off every screen")
+        << Rect{{600, 400, 2, 2}} << Point{{9000, 9000}} << primaryTopRight;
     QTest::newRow("no icon, pointer on the second screen") << Rect{} << Point{{1300, 700}} << secondTopRight;
 }
 
