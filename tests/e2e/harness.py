@@ -89,8 +89,8 @@ class Desktop:
                  wayland=False):
         """`screens`: (width, height) of each screen, side by side (Xinerama) when more than one;
         `trayer_args`: where and how trayer docks its items; `wayland`: a headless sway session with
-        XWayland instead of Xvfb and openbox (no trayer), run as the user nobody when started as root,
-        since sway refuses to run as root."""
+        XWayland instead of Xvfb and openbox (no trayer), its one output the size of the first screen,
+        run as the user nobody when started as root, since sway refuses to run as root."""
         self.wayland = wayland
         self.tray = tray
         self.name = name
@@ -120,7 +120,7 @@ class Desktop:
     def _start(self):
         self.root = tempfile.mkdtemp(prefix=f"vantel-{self.name}-")
         env = {k: v for k, v in os.environ.items()
-               if not k.startswith(("DBUS_", "XDG_", "QT_", "WAYLAND_")) and k not in ("DISPLAY", "TMPDIR")}
+               if not k.startswith(("DBUS_", "XDG_", "QT_", "WAYLAND_")) and k not in ("DISPLAY", "SWAYSOCK", "TMPDIR")}
         for var, sub in (("HOME", "home"), ("XDG_CONFIG_HOME", "config"), ("XDG_DATA_HOME", "data"),
                          ("XDG_CACHE_HOME", "cache"), ("XDG_RUNTIME_DIR", "runtime"), ("TMPDIR", "tmp")):
             path = os.path.join(self.root, sub)
@@ -177,14 +177,16 @@ class Desktop:
     def _start_sway(self):
         # sway's own runtime folder belongs to the user it runs as; its config starts XWayland at
         # once, lets this test's user in (XWayland admits only its own user) and reports the two
-        # display names to a file.
+        # display names and its IPC socket (which every program of a sway session is told) to a file.
         runtime = os.path.join(self.root, "sway-runtime")
         os.makedirs(runtime, mode=0o700)
         report = os.path.join(runtime, "session")
         config = os.path.join(runtime, "config")
         with open(config, "w", encoding="utf-8") as f:
-            f.write(f"xwayland force\nexec sh -c 'xhost +si:localuser:{pwd.getpwuid(os.geteuid()).pw_name} "
-                    f"&& echo \"$WAYLAND_DISPLAY $DISPLAY\" > {report}'\n")
+            (width, height), *_ = self.screens
+            f.write(f"xwayland force\noutput * mode --custom {width}x{height}\n"
+                    f"exec sh -c 'xhost +si:localuser:{pwd.getpwuid(os.geteuid()).pw_name} "
+                    f"&& echo \"$WAYLAND_DISPLAY $DISPLAY $SWAYSOCK\" > {report}'\n")
         argv = ["sway", "-c", config]
         if os.geteuid() == 0:
             os.chmod(self.root, 0o711)
@@ -203,8 +205,8 @@ class Desktop:
                     return f.read().split() or None
             except OSError:
                 return None
-        wayland, display = wait_until(displays, message="sway to start with XWayland")
-        self.env.update(WAYLAND_DISPLAY=wayland, DISPLAY=display, XDG_RUNTIME_DIR=runtime)
+        wayland, display, ipc = wait_until(displays, message="sway to start with XWayland")
+        self.env.update(WAYLAND_DISPLAY=wayland, DISPLAY=display, SWAYSOCK=ipc, XDG_RUNTIME_DIR=runtime)
         # As in a real session: the program chooses its platform itself.
         self.env.pop("QT_QPA_PLATFORM", None)
 
