@@ -15,18 +15,11 @@ double distance(const QRectF& area, const QPointF& point) {
     return std::hypot(dx, dy);
 }
 
-// The screen on whose bar area the icon lies, the nearest to its middle where it spans two; none
-// where it lies wholly inside work areas or off every screen.
-const ScreenArea* barHolding(const QRectF& icon, const QList<ScreenArea>& displays) {
-    const ScreenArea* found = nullptr;
-    for (const ScreenArea& display : displays) {
-        const QRectF onScreen = icon & display.frame;
-        if (onScreen.isEmpty() || display.workArea.contains(onScreen))
-            continue;
-        if (!found || distance(display.frame, icon.center()) < distance(found->frame, icon.center()))
-            found = &display;
-    }
-    return found;
+// The screen that holds the point, or the nearest one to it.
+const ScreenArea& displayAt(const QPointF& point, const QList<ScreenArea>& displays) {
+    return *std::min_element(displays.cbegin(), displays.cend(), [&point](const ScreenArea& a, const ScreenArea& b) {
+        return distance(a.frame, point) < distance(b.frame, point);
+    });
 }
 
 // The screen under the pointer, else the primary.
@@ -55,12 +48,11 @@ PanelPlacement placePanel(const std::optional<QRectF>& icon, const QList<ScreenA
         return icon ? PanelPlacement{{icon->center().x() - panelWidth / 2, icon->bottom() + gap}, panelHeight}
                     : PanelPlacement{fallbackPosition, panelHeight};
     }
-    const ScreenArea* bar = icon ? barHolding(*icon, displays) : nullptr;
-    const ScreenArea& display = bar ? *bar : pointerDisplay(pointer, displays);
+    const ScreenArea& display = icon ? displayAt(icon->center(), displays) : pointerDisplay(pointer, displays);
     const QRectF work = display.workArea;
     // The panel's content scrolls, so on a short screen the window is made to fit.
     const double height = std::min(panelHeight, work.height() - gap);
-    if (!bar)
+    if (!icon)
         return {{work.right() - panelWidth - gap, work.top() + gap}, height};
 
     const bool upperHalf = icon->center().y() < display.frame.center().y();

@@ -274,14 +274,14 @@ void TestStatusNotifierItem::activationGivesPressesAndBounds() {
     QCOMPARE(callItem(u"/StatusNotifierItem"_s, itemInterface, u"Activate"_s, {500, 300}).type(),
              QDBusMessage::ReplyMessage);
     QCOMPARE(presses.size(), 1);
-    // A tiny rectangle around the pressed point: the panel opens centred under it.
-    QCOMPARE(item_->bounds(), std::optional<QRect>(QRect(499, 299, 2, 2)));
+    // A point inside the work area is on no bar (here no screen has one): it tells no place,
+    // as waybar's point inside the icon does not. A point on a bar is checked end to end.
+    QCOMPARE(item_->bounds(), std::nullopt);
 
     QCOMPARE(callItem(u"/StatusNotifierItem"_s, itemInterface, u"ContextMenu"_s, {40, 50}).type(),
              QDBusMessage::ReplyMessage);
     QCOMPARE(rightPresses.size(), 1);
     QCOMPARE(presses.size(), 1);
-    QCOMPARE(item_->bounds(), std::optional<QRect>(QRect(499, 299, 2, 2)));
 }
 
 void TestStatusNotifierItem::malformedCallsGetAnErrorAndChangeNothing_data() {

@@ -53,24 +53,18 @@ QPoint ontoAScreen(QPoint point) {
     return QPoint(std::clamp(point.x(), work.left(), work.right()), std::clamp(point.y(), work.top(), work.bottom()));
 }
 
-// The icon's likely rectangle from a point on it: a point in a panel along the top or bottom of
-// the screen (outside the work area) stands for a square icon the panel's height tall;
-// anywhere else a tiny rectangle around the point.
-QRect iconRectAround(QPoint point) {
-    const QScreen* screen = QGuiApplication::screenAt(point);
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect full = screen->geometry();
-        const QRect work = screen->availableGeometry();
-        if (point.y() < work.top() && point.y() >= full.top()) {
-            const int size = work.top() - full.top();
-            return QRect(point.x() - size / 2, full.top(), size, size);
-        }
-        if (point.y() > work.bottom() && point.y() <= full.bottom()) {
-            const int size = full.bottom() - work.bottom();
-            return QRect(point.x() - size / 2, work.bottom() + 1, size, size);
-        }
+// The icon's likely rectangle from a point on it, on a bar of `screen`: in a bar along the top or
+// bottom, a square icon the bar's height tall; in a side bar, a tiny rectangle around the point.
+QRect iconRectAround(QPoint point, const QScreen& screen) {
+    const QRect full = screen.geometry();
+    const QRect work = screen.availableGeometry();
+    if (point.y() < work.top()) {
+        const int size = work.top() - full.top();
+        return QRect(point.x() - size / 2, full.top(), size, size);
+    }
+    if (point.y() > work.bottom()) {
+        const int size = full.bottom() - work.bottom();
+        return QRect(point.x() - size / 2, work.bottom() + 1, size, size);
     }
     return QRect(point.x() - 1, point.y() - 1, 2, 2);
 }
@@ -170,9 +164,14 @@ bool StatusNotifierItem::hostAvailable() const {
 }
 
 std::optional<QRect> StatusNotifierItem::bounds() const {
+    // Only a point on a bar (outside its screen's work area) tells where the icon is: some hosts
+    // report one inside the icon (waybar) or (0, 0), which would put the panel anywhere.
     if (!lastActivation_)
         return std::nullopt;
-    return iconRectAround(*lastActivation_);
+    const QScreen* screen = QGuiApplication::screenAt(*lastActivation_);
+    if (!screen || screen->availableGeometry().contains(*lastActivation_))
+        return std::nullopt;
+    return iconRectAround(*lastActivation_, *screen);
 }
 
 void StatusNotifierItem::activate(QPoint position) {

@@ -2,45 +2,37 @@
 
 #include <QTest>
 
-// Which icon rectangles are believed, and where the panel goes when one is not.
+// Where the panel goes beside an icon on either of two screens, and where without one.
 class TestPanelPlacement : public QObject {
     Q_OBJECT
 private slots:
-    void believesOnlyAnIconOnABar_data();
-    void believesOnlyAnIconOnABar();
+    void placesBesideTheIconOrOnThePointersScreen_data();
+    void placesBesideTheIconOrOnThePointersScreen();
 };
 
 using Point = std::optional<QPointF>;
 using Rect = std::optional<QRectF>;
 
-void TestPanelPlacement::believesOnlyAnIconOnABar_data() {
+void TestPanelPlacement::placesBesideTheIconOrOnThePointersScreen_data() {
     QTest::addColumn<Rect>("icon");
     QTest::addColumn<Point>("pointer");
     QTest::addColumn<QPointF>("expected");
     // Two 1280 x 800 screens side by side: the primary on the left with a 40-pixel bar along its
-    // bottom, the other with a 24-pixel bar along its top. A host's point stands for a 2 x 2 icon,
-    // or for a bar-tall square where it lies on a bar.
+    // bottom, the other with a 24-pixel bar along its top.
     const QPointF primaryTopRight{916, 4};
     const QPointF secondTopRight{2196, 28};
     QTest::newRow("on the top bar") << Rect{{2280, 0, 30, 24}} << Point{} << QPointF{2115, 28};
     QTest::newRow("on the bottom bar") << Rect{{1000, 760, 40, 40}} << Point{} << QPointF{840, 6};
-    QTest::newRow("a point on a bar") << Rect{{1276, 0, 24, 24}} << Point{} << QPointF{1284, 28};
-    // A point inside the icon, (8, 14), and (0, 0): in the primary's work area.
-    QTest::newRow("icon-relative point") << Rect{{7, 13, 2, 2}} << Point{{1500, 400}} << secondTopRight;
-    QTest::newRow("icon-relative point, pointer unknown")
-        << Rect{{7, 13, 2, 2}} << Point{} << primaryTopRight;
-    QTest::newRow("(0, 0) on a screen with no bar there")
-        << Rect{{-1, -1, 2, 2}} << Point{{2000, 10}} << secondTopRight;
-    QTest::newRow("inside the work area") << Rect{{1800, 400, 2, 2}} << Point{} << primaryTopRight;
-    QTest::newRow("off every screen") << Rect{{-500, -500, 2, 2}} << Point{{1500, 100}} << secondTopRight;
-    QTest::newRow("off every screen, pointer unknown")
-        << Rect{{5000, 10, 2, 2}} << Point{} << primaryTopRight;
-    QTest::newRow("pointer off every screen")
-        << Rect{{600, 400, 2, 2}} << Point{{9000, 9000}} << primaryTopRight;
+    QTest::newRow("at the screens' seam") << Rect{{1276, 0, 24, 24}} << Point{} << QPointF{1284, 28};
+    // A floating tray (an XEmbed icon's real place) in the middle of the second screen.
+    QTest::newRow("a floating tray's icon") << Rect{{1800, 300, 24, 24}} << Point{{100, 100}}
+                                            << QPointF{1632, 46};
     QTest::newRow("no icon, pointer on the second screen") << Rect{} << Point{{1300, 700}} << secondTopRight;
+    QTest::newRow("no icon, pointer unknown") << Rect{} << Point{} << primaryTopRight;
+    QTest::newRow("no icon, pointer off every screen") << Rect{} << Point{{9000, 9000}} << primaryTopRight;
 }
 
-void TestPanelPlacement::believesOnlyAnIconOnABar() {
+void TestPanelPlacement::placesBesideTheIconOrOnThePointersScreen() {
     QFETCH(Rect, icon);
     QFETCH(Point, pointer);
     QFETCH(QPointF, expected);

@@ -34,7 +34,7 @@ class TestVantelRoot : public QObject {
 private slots:
     void placesThePanelUnderTheTrayIcon_data();
     void placesThePanelUnderTheTrayIcon();
-    void anIconOffTheBarsOpensThePanelOnThePointersScreen();
+    void withoutAnIconThePanelOpensOnThePointersScreen();
     void showsAndFocusesThenCountsAsVisible();
     void buildsThePageInTheBackgroundAfterStartUp_data();
     void buildsThePageInTheBackgroundAfterStartUp();
@@ -131,11 +131,10 @@ void TestVantelRoot::placesThePanelUnderTheTrayIcon() {
     QCOMPARE(resizes, expectedHeight == 750.0 ? QStringList() : expectedResizes);
 }
 
-void TestVantelRoot::anIconOffTheBarsOpensThePanelOnThePointersScreen() {
+void TestVantelRoot::withoutAnIconThePanelOpensOnThePointersScreen() {
     TestPlatform platform;
-    // A host's point inside its icon, (8, 14), lies in the work area of the primary, whose bar is
-    // along its bottom.
-    platform.trayManager.setResponse("getBounds", MethodResponse::success(rect(7, 13, 2, 2)));
+    // No icon's place known (a host that reports a point on no bar): the pointer's screen.
+    platform.trayManager.setResponse("getBounds", MethodResponse::success());
     platform.screens.setResponse("getAllDisplays",
                                  TestPlatform::displays({{{0, 0, 1280, 800}, {0, 0, 1280, 776}},
                                                          {{1280, 0, 1280, 800}, {1280, 24, 1280, 776}}}));
