@@ -55,7 +55,7 @@ QCoro::Task<> PendingWrites::send(QString key, QString text, quint64 ticket) {
     try {
         co_await preferences_->setString(key, text);
     } catch (const MethodError& error) {
-        failed(key, ticket, error.message);
+        failed(key, error.message);
         throw;
     }
     landed(key, ticket);
@@ -92,11 +92,12 @@ void PendingWrites::landed(const QString& key, quint64 ticket) {
     showReason();
 }
 
-void PendingWrites::failed(const QString& key, quint64 ticket, const QString& error) {
+void PendingWrites::failed(const QString& key, const QString& error) {
     const QString why = error.isEmpty() ? QStringLiteral("the store did not take the change") : error;
+    // The store answers in the order of the writes, so a failure always leaves the key's newest
+    // text stored nowhere, be it this one or a later one still on its way.
     const auto found = unsaved_.find(key);
-    // A newer write of the key is on its way and tells its own outcome.
-    if (found == unsaved_.end() || found->ticket != ticket)
+    if (found == unsaved_.end())
         return;
     found->failed = true;
     if (!scheduled_) {

@@ -45,7 +45,7 @@ public:
 private:
     struct Unsaved {
         QString text;
-        // Of the newest write issued for the key: only its outcome counts.
+        // Of the newest write issued for the key: only its landing clears the entry.
         quint64 ticket = 0;
         // True once the newest text failed to land, until a write of it lands.
         bool failed = false;
@@ -56,7 +56,7 @@ private:
     QCoro::Task<> sendQuietly(QString key, QString text, quint64 ticket);
     void resendFailed(const QString& except);
     void landed(const QString& key, quint64 ticket);
-    void failed(const QString& key, quint64 ticket, const QString& error);
+    void failed(const QString& key, const QString& error);
     void showReason();
 
     Preferences* preferences_;

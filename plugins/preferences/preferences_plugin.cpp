@@ -70,14 +70,18 @@ MethodResponse PreferencesPlugin::handle(const MethodCall& call) {
     return MethodResponse::notImplemented();
 }
 
-MethodResponse PreferencesPlugin::getString(const QString& key) {
-    if (!fileUsable())
-        return MethodResponse::success();
+QSettings& PreferencesPlugin::readFile() {
     if (!settings_)
         settings_.emplace(QSettings::NativeFormat, QSettings::UserScope, organization, application);
     // Another process (or the user) may have changed the file since the last read.
     settings_->sync();
-    const QVariant value = settings_->value(key);
+    return *settings_;
+}
+
+MethodResponse PreferencesPlugin::getString(const QString& key) {
+    if (!fileUsable())
+        return MethodResponse::success();
+    const QVariant value = readFile().value(key);
     if (!value.isValid())
         return MethodResponse::success();
     if (value.typeId() != QMetaType::QString)
@@ -98,9 +102,17 @@ MethodResponse PreferencesPlugin::setString(const QString& key, const QString& v
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, organization, application);
     settings.setValue(key, value);
     settings.sync();
-    if (settings.status() == QSettings::FormatError)
+    QSettings::Status status = settings.status();
+    if (status == QSettings::FormatError) {
+        // The syntax errors of a hand edit, met while reading the file before the write, hide
+        // the write's own outcome. A file that still reads badly was not written over.
+        QSettings confirm(QSettings::NativeFormat, QSettings::UserScope, organization, application);
+        confirm.sync();
+        status = confirm.status();
+    }
+    if (status == QSettings::FormatError)
         return writeFailed(QStringLiteral("the settings file is damaged"));
-    if (settings.status() != QSettings::NoError)
+    if (status != QSettings::NoError)
         return writeFailed(SettingsFile::writeFailure(file_));
     ownership_.recordWritten();
     return MethodResponse::success();

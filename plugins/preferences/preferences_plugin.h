@@ -26,6 +26,8 @@ private:
     MethodResponse handle(const MethodCall& call);
     MethodResponse getString(const QString& key);
     MethodResponse setString(const QString& key, const QString& value);
+    // The long-lived reader, brought up to date with the file on disk.
+    QSettings& readFile();
     // False, and said once on the log, while the settings file is something no one may open.
     bool fileUsable();
 
