@@ -17,7 +17,7 @@ Text {
     textFormat: Text.PlainText
     wrapMode: Text.Wrap
     font.pixelSize: 11
-    color: look.colours.muted
+    color: look.colours.softText
 
     Accessible.role: Accessible.StaticText
     Accessible.name: text
