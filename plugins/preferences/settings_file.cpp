@@ -52,7 +52,7 @@ QByteArray Ownership::fingerprint() const {
 
 bool Ownership::keepForeign() {
     const QFileInfo info(path_);
-    if (!info.exists())
+    if (path_.isEmpty() || !info.exists())
         return true;
     if (info.size() == writtenSize_ && info.lastModified() == writtenTime_)
         return true;
@@ -81,6 +81,8 @@ bool Ownership::keepForeign() {
 }
 
 void Ownership::recordWritten() {
+    if (path_.isEmpty())
+        return;
     const QFileInfo info(path_);
     written_ = fingerprint();
     recordRead_ = true;

@@ -22,7 +22,7 @@ QString writeFailure(const QString& path);
 
 // Tells whether the file at `path` is the one Vantel last wrote, from a record of its size and
 // hash kept beside it ("<file>.written"), and copies one it did not write to "<file>.bak"
-// before the first write over it.
+// before the first write over it. With an empty path (no file of its own) it does nothing.
 class Ownership {
 public:
     explicit Ownership(QString path);
