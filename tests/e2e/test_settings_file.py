@@ -52,6 +52,10 @@ def add_task(d, a11y, text):
     a11y.wait_for(text, "label")
 
 
+def check_no_sanitizer_report(d):
+    check("Sanitizer" not in d.app_output(), d.app_output())
+
+
 def no_notice(a11y):
     return not any(n["name"].startswith("Not saved") and n["showing"] for n in a11y.tree())
 
@@ -105,7 +109,8 @@ def disk_fills_up(end):
                 a11y.wait_for(text, "label")
             check(no_notice(a11y), "the not-saved line shows after a restart")
             d.app.send_signal(signal.SIGTERM)
-            d.wait_for_exit()
+            check(d.wait_for_exit() == 0, d.app_output())
+            check_no_sanitizer_report(d)
         finally:
             if d.app and d.app.poll() is None:
                 d.app.kill()
@@ -147,6 +152,7 @@ def misread_hand_edit(original):
         check(kept == ["vantel.conf.bak"], f"kept as {kept}")
         check(no_notice(a11y), "the not-saved line shows after a write that landed")
         check(d.app.poll() is None, f"vantel ended: {d.app_output()}")
+        check_no_sanitizer_report(d)
 
 
 # ----- a settings file that is no regular file -----
@@ -164,6 +170,7 @@ def no_regular_file(make, is_same_kind):
         log = d.app_output()
         check(log.count("is not a regular file: Vantel starts from its defaults") == 1, log)
         check(d.app.poll() is None, f"vantel ended: {log}")
+        check_no_sanitizer_report(d)
 
 
 if __name__ == "__main__":
