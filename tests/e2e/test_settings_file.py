@@ -11,6 +11,7 @@ import signal
 import stat
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import (Accessibility, Desktop, arguments_from_argv, check, docked_icon, run_tests,  # noqa: E402
@@ -162,8 +163,12 @@ def no_regular_file(make, is_same_kind):
         os.makedirs(settings_folder(d))
         make(settings_file(d))
         a11y = Accessibility(d, A11Y_PYTHON)
+        started = time.monotonic()
         d.launch(PROGRAM, {**Accessibility.ENV, **NO_SERVICE})
-        toggle_panel(d, wait_until(lambda: docked_icon(d), timeout=5, message="the icon docked"))
+        icon = docked_icon(d)
+        docked = time.monotonic() - started
+        check(docked < 5, f"docked after {docked:.1f} s")
+        toggle_panel(d, icon)
         add_task(d, a11y, "Kept on screen")
         a11y.wait_for("Not saved: the settings file is not a regular file", "label")
         check(is_same_kind(os.lstat(settings_file(d)).st_mode), "the settings file was replaced")
