@@ -2,7 +2,7 @@
 
 #include "detached_operation.h"
 #include "format_error.h"
-#include "preferences.h"
+#include "pending_writes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -11,11 +11,11 @@ const QString historyKey = u"vantel-history"_s;
 } // namespace
 
 const Provider<HistoryNotifier> historyProvider{[](ProviderScope& scope) {
-    return new HistoryNotifier(scope.read(preferencesProvider), [&scope] { return scope.nowMicros(); });
+    return new HistoryNotifier(scope.read(pendingWritesProvider), [&scope] { return scope.nowMicros(); });
 }};
 
-HistoryNotifier::HistoryNotifier(Preferences& preferences, std::function<qint64()> clock)
-    : stored_(preferences, historyKey)
+HistoryNotifier::HistoryNotifier(PendingWrites& writes, std::function<qint64()> clock)
+    : stored_(writes, historyKey)
     , clock_(std::move(clock))
     , state_(std::make_shared<const HistoryItemList>())
     , model_(this) {}

@@ -14,7 +14,7 @@
 #include <functional>
 #include <memory>
 
-class Preferences;
+class PendingWrites;
 
 using HistoryListPtr = std::shared_ptr<const HistoryItemList>;
 
@@ -25,7 +25,7 @@ class HistoryNotifier : public Notifier {
     Q_PROPERTY(HistoryListModel* items READ items CONSTANT)
     Q_PROPERTY(int count READ count NOTIFY stateChanged)
 public:
-    HistoryNotifier(Preferences& preferences, std::function<qint64()> clock);
+    HistoryNotifier(PendingWrites& writes, std::function<qint64()> clock);
 
     const HistoryListPtr& state() const { return state_; }
     HistoryListModel* items() { return &model_; }

@@ -1,6 +1,6 @@
 #include "quotes_provider.h"
 
-#include "preferences.h"
+#include "pending_writes.h"
 #include "quote_reply.h"
 
 #include <QCoro/QCoroNetworkReply>
@@ -46,7 +46,7 @@ QUrl quotesServiceFromEnvironment() {
 }
 
 const Provider<QuotesNotifier> quotesProvider{[](ProviderScope& scope) {
-    return new QuotesNotifier(scope.read(preferencesProvider), quotesServiceFromEnvironment());
+    return new QuotesNotifier(scope.read(pendingWritesProvider), quotesServiceFromEnvironment());
 }};
 
 QuotePtr QuotesState::current() const {
@@ -61,8 +61,8 @@ QuotesState QuotesState::copyWith(std::optional<QuoteListPtr> quotes, std::optio
                        loading.value_or(this->loading)};
 }
 
-QuotesNotifier::QuotesNotifier(Preferences& preferences, QUrl service, std::chrono::milliseconds timeLimit)
-    : stored_(preferences, quotesKey)
+QuotesNotifier::QuotesNotifier(PendingWrites& writes, QUrl service, std::chrono::milliseconds timeLimit)
+    : stored_(writes, quotesKey)
     , service_(std::move(service))
     , timeLimit_(timeLimit) {}
 

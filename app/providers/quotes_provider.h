@@ -13,7 +13,7 @@
 #include <memory>
 #include <optional>
 
-class Preferences;
+class PendingWrites;
 class QNetworkAccessManager;
 
 using QuoteListPtr = std::shared_ptr<const QuoteList>;
@@ -54,7 +54,7 @@ public:
 
     // `service` is the scheme, host and optional port (and path prefix) of the quotation
     // service; `timeLimit` bounds each whole response.
-    QuotesNotifier(Preferences& preferences, QUrl service,
+    QuotesNotifier(PendingWrites& writes, QUrl service,
                    std::chrono::milliseconds timeLimit = defaultTimeLimit);
     ~QuotesNotifier() override;
 

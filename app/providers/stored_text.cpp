@@ -1,21 +1,22 @@
 #include "stored_text.h"
 
 #include "log_categories.h"
+#include "pending_writes.h"
 #include "preferences.h"
 
 #include <exception>
 
 using namespace Qt::StringLiterals;
 
-StoredText::StoredText(Preferences& preferences, QString key)
-    : preferences_(&preferences)
+StoredText::StoredText(PendingWrites& writes, QString key)
+    : writes_(&writes)
     , key_(std::move(key)) {}
 
 QCoro::Task<std::optional<QString>> StoredText::read() {
     const QString key = key_;
     std::optional<QString> stored;
     try {
-        stored = co_await preferences_->getString(key);
+        stored = co_await writes_->preferences().getString(key);
     } catch (const MethodError& error) {
         if (error.code != Preferences::notText)
             throw;
@@ -29,26 +30,24 @@ QCoro::Task<std::optional<QString>> StoredText::read() {
 }
 
 QCoro::Task<> StoredText::write(QString text) {
-    const Preferences& preferences = *preferences_;
+    PendingWrites& writes = *writes_;
     const QString key = key_;
     if (!unreadable_) {
-        co_await preferences.setString(key, text);
+        co_await writes.write(key, text);
         co_return;
     }
 
     // Both writes are issued now, the copy first, so a quicker later write cannot overtake
-    // the copy and this one still carries the value of this moment.
+    // the copy and this one still carries the value of this moment. A copy that fails is kept
+    // and written again like any other write.
     const QString kept = *std::exchange(unreadable_, std::nullopt);
     const QString copyKey = key + u".unreadable"_s;
-    QCoro::Task<> copy = preferences.setString(copyKey, kept);
-    QCoro::Task<> value = preferences.setString(key, text);
+    QCoro::Task<> copy = writes.write(copyKey, kept);
+    QCoro::Task<> value = writes.write(key, text);
     std::exception_ptr copyError;
     try {
         co_await copy;
     } catch (...) {
-        // Still only in memory: the next change tries the copy again.
-        if (!unreadable_)
-            unreadable_ = kept;
         copyError = std::current_exception();
     }
     co_await value;

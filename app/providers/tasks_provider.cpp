@@ -2,7 +2,7 @@
 
 #include "detached_operation.h"
 #include "format_error.h"
-#include "preferences.h"
+#include "pending_writes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -11,11 +11,11 @@ const QString tasksKey = u"vantel-tasks"_s;
 } // namespace
 
 const Provider<TasksNotifier> tasksProvider{[](ProviderScope& scope) {
-    return new TasksNotifier(scope.read(preferencesProvider), [&scope] { return scope.nowMicros(); });
+    return new TasksNotifier(scope.read(pendingWritesProvider), [&scope] { return scope.nowMicros(); });
 }};
 
-TasksNotifier::TasksNotifier(Preferences& preferences, std::function<qint64()> clock)
-    : stored_(preferences, tasksKey)
+TasksNotifier::TasksNotifier(PendingWrites& writes, std::function<qint64()> clock)
+    : stored_(writes, tasksKey)
     , clock_(std::move(clock))
     , state_(std::make_shared<const TaskList>())
     , model_(this) {}

@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-class Preferences;
+class PendingWrites;
 
 using TaskListPtr = std::shared_ptr<const TaskList>;
 
@@ -23,7 +23,7 @@ class TasksNotifier : public Notifier {
     Q_PROPERTY(int count READ count NOTIFY stateChanged)
 public:
     // `clock`: microseconds since the epoch, for new ids and creation times.
-    TasksNotifier(Preferences& preferences, std::function<qint64()> clock);
+    TasksNotifier(PendingWrites& writes, std::function<qint64()> clock);
 
     const TaskListPtr& state() const { return state_; }
     TaskListModel* tasks() { return &model_; }

@@ -1,6 +1,7 @@
 #include "theme_provider.h"
 
 #include "log_categories.h"
+#include "pending_writes.h"
 #include "preferences.h"
 
 using namespace Qt::StringLiterals;
@@ -10,10 +11,10 @@ const QString themeKey = u"vantel-theme"_s;
 }
 
 const Provider<ThemeNotifier> themeProvider{
-    [](ProviderScope& scope) { return new ThemeNotifier(scope.read(preferencesProvider)); }};
+    [](ProviderScope& scope) { return new ThemeNotifier(scope.read(pendingWritesProvider)); }};
 
-ThemeNotifier::ThemeNotifier(Preferences& preferences)
-    : stored_(preferences, themeKey) {}
+ThemeNotifier::ThemeNotifier(PendingWrites& writes)
+    : stored_(writes, themeKey) {}
 
 QCoro::Task<> ThemeNotifier::load() {
     const std::optional<QString> stored = co_await stored_.read();

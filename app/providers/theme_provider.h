@@ -7,7 +7,7 @@
 #include <QCoro/QCoroTask>
 #include <QtQml/qqmlregistration.h>
 
-class Preferences;
+class PendingWrites;
 
 // The theme store: true for the dark look, false for the light one; the choice is kept
 // under "vantel-theme".
@@ -15,7 +15,7 @@ class ThemeNotifier : public Notifier {
     Q_OBJECT
     Q_PROPERTY(bool dark READ state NOTIFY stateChanged)
 public:
-    explicit ThemeNotifier(Preferences& preferences);
+    explicit ThemeNotifier(PendingWrites& writes);
 
     bool state() const { return dark_; }
 

@@ -44,6 +44,10 @@ Rectangle {
             onHide: panel.hide()
         }
 
+        UnsavedNotice {
+            Layout.fillWidth: true
+        }
+
         AlarmBanner {
             Layout.fillWidth: true
         }

@@ -1,6 +1,7 @@
 #include "test_platform.h"
 
 #include "bounded_wait.h"
+#include "pending_writes.h"
 #include "preferences.h"
 #include "quotes_provider.h"
 #include "timer_provider.h"
@@ -23,7 +24,7 @@ TestPlatform::TestPlatform(QObject* parent)
     , nowMicros(1780653600LL * 1000000) {
     scope.setClock([this] { return nowMicros; });
     // Quotations come from the local server, never from the real service.
-    scope.override(quotesProvider, new QuotesNotifier(scope.read(preferencesProvider), quotesService.url()));
+    scope.override(quotesProvider, new QuotesNotifier(scope.read(pendingWritesProvider), quotesService.url()));
     screens.setResponse(QStringLiteral("getAllDisplays"), displays({{{0, 0, 1280, 800}, {0, 24, 1280, 776}}}));
 }
 

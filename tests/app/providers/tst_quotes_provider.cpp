@@ -1,4 +1,5 @@
 #include "bounded_wait.h"
+#include "pending_writes.h"
 #include "preferences.h"
 #include "quotes_provider.h"
 #include "test_platform.h"
@@ -44,10 +45,10 @@ struct Fixture {
     QuotesNotifier store;
 
     explicit Fixture(std::chrono::milliseconds timeLimit = QuotesNotifier::defaultTimeLimit)
-        : store(platform.scope.read(preferencesProvider), platform.quotesService.url(), timeLimit) {}
+        : store(platform.scope.read(pendingWritesProvider), platform.quotesService.url(), timeLimit) {}
     // A store asking another server.
     explicit Fixture(const QUrl& service)
-        : store(platform.scope.read(preferencesProvider), service) {}
+        : store(platform.scope.read(pendingWritesProvider), service) {}
 
     // Starts from these kept quotes (authors "A"), with no writes recorded yet.
     void keep(const QStringList& texts) {
@@ -349,7 +350,7 @@ void TestQuotesProvider::aFailedWriteKeepsTheQuoteShown() {
 
 void TestQuotesProvider::aStoreGoingAwayEndsItsFetch() {
     TestPlatform platform;
-    auto* store = new QuotesNotifier(platform.scope.read(preferencesProvider), platform.quotesService.url());
+    auto* store = new QuotesNotifier(platform.scope.read(pendingWritesProvider), platform.quotesService.url());
     platform.quotesService.enqueue("application/json", R"({"quoteText":"Unheard"})", Delivery::Held);
     QCoro::Task<> fetch = store->fetchNew();
     QTRY_COMPARE(platform.quotesService.heldCount(), 1);

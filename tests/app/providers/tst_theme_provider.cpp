@@ -1,4 +1,5 @@
 #include "bounded_wait.h"
+#include "pending_writes.h"
 #include "preferences.h"
 #include "test_platform.h"
 #include "theme_provider.h"
@@ -77,7 +78,7 @@ void TestThemeProvider::toggleWritesTheNewChoice() {
 
     // The next start finds the last choice.
     waitBounded(theme.toggle());
-    ThemeNotifier restarted(platform.scope.read(preferencesProvider));
+    ThemeNotifier restarted(platform.scope.read(pendingWritesProvider));
     waitBounded(restarted.load());
     QCOMPARE(restarted.state(), true);
 }
