@@ -1,12 +1,14 @@
 #include "test_platform.h"
 
 #include "bounded_wait.h"
+#include "focus_record_provider.h"
 #include "preferences.h"
 #include "quotes_provider.h"
 #include "timer_provider.h"
 
 #include <QCborArray>
 #include <QCborMap>
+#include <QFile>
 
 TestPlatform::TestPlatform(QObject* parent)
     : QObject(parent)
@@ -24,6 +26,8 @@ TestPlatform::TestPlatform(QObject* parent)
     scope.setClock([this] { return nowMicros; });
     // Quotations come from the local server, never from the real service.
     scope.override(quotesProvider, new QuotesNotifier(scope.read(preferencesProvider), quotesService.url()));
+    scope.override(focusRecordProvider, new FocusRecordNotifier(recordFolder.filePath(QStringLiteral("focus-record.jsonl")),
+                                                                [this] { return nowMicros; }));
     screens.setResponse(QStringLiteral("getAllDisplays"), displays({{{0, 0, 1280, 800}, {0, 24, 1280, 776}}}));
 }
 
@@ -47,6 +51,15 @@ void TestPlatform::showQuotes(const QString& stored) {
     waitBounded(quotes.load());
     while (quotes.index() > 0)
         quotes.goNewer();
+}
+
+void TestPlatform::setFocusRecord(const QString& contents) {
+    FocusRecordNotifier& record = scope.read(focusRecordProvider);
+    QFile file(record.path());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(contents.toUtf8()) < 0)
+        qFatal("cannot write the test's focus record");
+    file.close();
+    record.load();
 }
 
 TimerNotifier& TestPlatform::useHandTickedTimer() {
