@@ -69,7 +69,15 @@ def test_a_focus_session_is_recorded_and_reported():
               f"from {start} to {end}")
         check(os.stat(record).st_mode & 0o777 == 0o600, f"the record's mode: {oct(os.stat(record).st_mode)}")
 
+        # The line opens the card: seven bars named by their days, today's holding the session.
         a11y.wait_for("Today: 1 × 🍅 · 25 m", "push button")
+        a11y.do("Press", "push button", "Today: 1 × 🍅 · 25 m")
+        a11y.wait_for("Focus record", "heading")
+        bars = [node for node in a11y.tree() if node["role"] == "image"]
+        check([bar["description"] for bar in bars] == ["0 minutes"] * 6 + ["25 minutes"],
+              f"the bars: {[(bar['name'], bar['description']) for bar in bars]}")
+        check(bars[-1]["name"] == end.strftime("%a"), f"today's bar: {bars[-1]}")
+        d.screenshot("focus_record_card.png")
         today = end.date().isoformat()
         expected = {"date": today, "sessions": 1, "minutes": 25}
         stats = stats_json(d, clock)
