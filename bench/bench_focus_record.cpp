@@ -16,9 +16,10 @@ QByteArray makeRecord(int count) {
     const qint64 base = 1780653600LL * 1000000;
     for (int i = 0; i < count; ++i) {
         const qint64 end = base - qint64(i / 7) * 86'400'000'000 - qint64(i % 7) * 1'800'000'000;
-        record += FocusSession{DateTime{end - 1'500'000'000, false}, DateTime{end, false}, 25,
-                               QStringLiteral("Write the weekly report, part %1 — draft ✍️").arg(i % 40)}
-                      .toLine();
+        record +=
+            FocusSession{DateTime{end - 1'500'000'000, false}, DateTime{end, false}, 25,
+                         QStringLiteral("Write the weekly report, part %1 — draft ✍️").arg(i % 40)}
+                .toLine();
     }
     return record;
 }

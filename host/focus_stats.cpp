@@ -24,10 +24,12 @@ QString asJson(const FocusSummary& summary) {
     Json tasks = Json::array();
     for (const FocusTaskCount& task : summary.tasks)
         tasks.push_back({{"task", task.task.toStdString()}, {"sessions", task.sessions}});
-    const Json object{{"today", dayObject(summary.today())},
-                      {"days", std::move(days)},
-                      {"total", {{"days", summary.days.size()}, {"sessions", summary.sessions}, {"minutes", summary.minutes}}},
-                      {"tasks", std::move(tasks)}};
+    const Json object{
+        {"today", dayObject(summary.today())},
+        {"days", std::move(days)},
+        {"total",
+         {{"days", summary.days.size()}, {"sessions", summary.sessions}, {"minutes", summary.minutes}}},
+        {"tasks", std::move(tasks)}};
     return QString::fromStdString(object.dump(-1, ' ', false, Json::error_handler_t::replace)) + u'\n';
 }
 
@@ -35,8 +37,10 @@ QString asText(const FocusSummary& summary) {
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     QString text = u"Today: %1\n"_s.arg(focusCountText(summary.today().sessions, summary.today().minutes));
     for (const FocusDay& day : summary.days)
-        text += u"%1  %2\n"_s.arg(english.toString(day.date, u"ddd MMM dd"_s), focusCountText(day.sessions, day.minutes));
-    text += u"Last %1 days: %2\n"_s.arg(summary.days.size()).arg(focusCountText(summary.sessions, summary.minutes));
+        text += u"%1  %2\n"_s.arg(english.toString(day.date, u"ddd MMM dd"_s),
+                                  focusCountText(day.sessions, day.minutes));
+    text += u"Last %1 days: %2\n"_s.arg(summary.days.size())
+                .arg(focusCountText(summary.sessions, summary.minutes));
     return text;
 }
 } // namespace

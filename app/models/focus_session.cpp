@@ -49,7 +49,8 @@ QList<FocusSession> readFocusRecord(QByteArrayView contents) {
         qsizetype to = contents.indexOf('\n', from);
         if (to < 0)
             to = contents.size();
-        if (const std::optional<FocusSession> session = FocusSession::fromLine(contents.sliced(from, to - from), &memo))
+        if (const std::optional<FocusSession> session =
+                FocusSession::fromLine(contents.sliced(from, to - from), &memo))
             sessions.append(*session);
         from = to + 1;
     }

@@ -33,9 +33,10 @@ FocusSummary summariseFocus(const QList<FocusSession>& sessions, QDate today, in
     }
     for (auto it = perTask.cbegin(); it != perTask.cend(); ++it)
         summary.tasks.append({it.key(), it.value()});
-    std::sort(summary.tasks.begin(), summary.tasks.end(), [](const FocusTaskCount& a, const FocusTaskCount& b) {
-        return a.sessions != b.sessions ? a.sessions > b.sessions : a.task < b.task;
-    });
+    std::sort(summary.tasks.begin(), summary.tasks.end(),
+              [](const FocusTaskCount& a, const FocusTaskCount& b) {
+                  return a.sessions != b.sessions ? a.sessions > b.sessions : a.task < b.task;
+              });
     return summary;
 }
 

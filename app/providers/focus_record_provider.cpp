@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -47,7 +48,8 @@ void FocusRecordNotifier::record(const FocusSession& session) {
     try {
         appendFocusLine(path_, session.toLine());
     } catch (const std::exception& error) {
-        qCWarning(lcStorage).noquote() << u"[FocusRecord] append error: %1"_s.arg(QString::fromUtf8(error.what()));
+        qCWarning(lcStorage).noquote()
+            << u"[FocusRecord] append error: %1"_s.arg(QString::fromUtf8(error.what()));
     }
     // Before the file has been read, the session is in it and comes with it.
     if (!state_.sessions)
@@ -96,16 +98,20 @@ QString FocusRecordNotifier::weekText() const {
     return focusCountText(state_.week.sessions, state_.week.minutes);
 }
 
+QList<FocusTaskCount> FocusRecordNotifier::shownTasks() const {
+    return state_.week.tasks.first(std::min<qsizetype>(topTaskCount, state_.week.tasks.size()));
+}
+
 QStringList FocusRecordNotifier::topTasks() const {
     QStringList texts;
-    for (const FocusTaskCount& count : state_.week.tasks.first(std::min<qsizetype>(topTaskCount, state_.week.tasks.size())))
+    for (const FocusTaskCount& count : shownTasks())
         texts.append(count.task);
     return texts;
 }
 
 QList<int> FocusRecordNotifier::topTaskSessions() const {
     QList<int> sessions;
-    for (const FocusTaskCount& count : state_.week.tasks.first(std::min<qsizetype>(topTaskCount, state_.week.tasks.size())))
+    for (const FocusTaskCount& count : shownTasks())
         sessions.append(count.sessions);
     return sessions;
 }

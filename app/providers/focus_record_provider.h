@@ -69,6 +69,8 @@ public:
 private:
     void setState(std::shared_ptr<const QList<FocusSession>> sessions);
     QDate today() const;
+    // The week's tasks the card lists.
+    QList<FocusTaskCount> shownTasks() const;
 
     const QString path_;
     std::function<qint64()> clock_;

@@ -9,7 +9,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 // Two sessions today, one two days before, one eight days before; local times (Europe/Berlin).
-const QByteArray record = R"({"start":"2026-05-28T09:00:00.000","end":"2026-05-28T09:25:00.000","minutes":25,"task":"Old"}
+const QByteArray record =
+    R"({"start":"2026-05-28T09:00:00.000","end":"2026-05-28T09:25:00.000","minutes":25,"task":"Old"}
 {"start":"2026-06-03T09:00:00.000","end":"2026-06-03T09:50:00.000","minutes":50,"task":"Report"}
 {"start":"2026-06-05T09:00:00.000","end":"2026-06-05T09:25:00.000","minutes":25,"task":"Report"}
 {"start":"2026-06-05T10:00:00.000","end":"2026-06-05T10:25:00.000","minutes":25,"task":""}
@@ -37,7 +38,9 @@ void TestFocusStats::text() {
                                                                        "Last 7 days: 3 × 🍅 · 1 h 40 m\n"_s);
     // With nothing recorded yet, still every day.
     const QString empty = focusStatsText({}, today, 2, false);
-    QCOMPARE(empty, u"Today: 0 × 🍅 · 0 m\nThu Jun 04  0 × 🍅 · 0 m\nFri Jun 05  0 × 🍅 · 0 m\nLast 2 days: 0 × 🍅 · 0 m\n"_s);
+    QCOMPARE(
+        empty,
+        u"Today: 0 × 🍅 · 0 m\nThu Jun 04  0 × 🍅 · 0 m\nFri Jun 05  0 × 🍅 · 0 m\nLast 2 days: 0 × 🍅 · 0 m\n"_s);
 }
 
 void TestFocusStats::json() {

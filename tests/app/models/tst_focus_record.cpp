@@ -10,13 +10,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 // Local times (the tests run in Europe/Berlin).
-DateTime at(const char* text) { return DateTime::parse(std::string_view(text)); }
+DateTime at(const char* text) {
+    return DateTime::parse(std::string_view(text));
+}
 
 FocusSession session(const char* start, const char* end, int minutes = 25, const QString& task = {}) {
     return {at(start), at(end), minutes, task};
 }
 
-const QByteArray goodLine = R"({"start":"2026-06-05T09:00:00.000","end":"2026-06-05T09:25:00.000","minutes":25,"task":"Write"})";
+const QByteArray goodLine =
+    R"({"start":"2026-06-05T09:00:00.000","end":"2026-06-05T09:25:00.000","minutes":25,"task":"Write"})";
 
 QByteArray readAll(const QString& path) {
     QFile file(path);
@@ -44,9 +47,10 @@ void TestFocusRecord::lineForm() {
         session("2026-06-05T09:00:00.000", "2026-06-05T09:25:00.250", 25, u"Say \"hi\"\nto Zoë 🍅"_s);
     const QByteArray line = written.toLine();
     // One compact line in member order, readable with jq; the task's line break stays escaped.
-    const QByteArray expected = R"({"start":"2026-06-05T09:00:00.000","end":"2026-06-05T09:25:00.250","minutes":25,)"
-                                R"("task":"Say \"hi\"\nto Zoë 🍅"})"
-                                "\n";
+    const QByteArray expected =
+        R"({"start":"2026-06-05T09:00:00.000","end":"2026-06-05T09:25:00.250","minutes":25,)"
+        R"("task":"Say \"hi\"\nto Zoë 🍅"})"
+        "\n";
     QCOMPARE(line, expected);
     QCOMPARE(line.count('\n'), 1);
     QCOMPARE(FocusSession::fromLine(line.chopped(1)), written);
@@ -59,19 +63,22 @@ void TestFocusRecord::damagedLinesAreSkipped_data() {
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("not an object") << QByteArray(R"(["2026-06-05T09:00:00.000"])");
     QTest::newRow("hand-edited prose") << QByteArray("worked all morning");
-    QTest::newRow("no task") << QByteArray(R"({"start":"2026-06-05T09:00:00.000","end":"2026-06-05T09:25:00.000","minutes":25})");
-    QTest::newRow("minutes as text")
-        << QByteArray(R"({"start":"2026-06-05T09:00:00.000","end":"2026-06-05T09:25:00.000","minutes":"25","task":""})");
-    QTest::newRow("no minutes")
-        << QByteArray(R"({"start":"2026-06-05T09:00:00.000","end":"2026-06-05T09:25:00.000","minutes":0,"task":""})");
-    QTest::newRow("not a date") << QByteArray(R"({"start":"today","end":"2026-06-05T09:25:00.000","minutes":25,"task":""})");
+    QTest::newRow("no task") << QByteArray(
+        R"({"start":"2026-06-05T09:00:00.000","end":"2026-06-05T09:25:00.000","minutes":25})");
+    QTest::newRow("minutes as text") << QByteArray(
+        R"({"start":"2026-06-05T09:00:00.000","end":"2026-06-05T09:25:00.000","minutes":"25","task":""})");
+    QTest::newRow("no minutes") << QByteArray(
+        R"({"start":"2026-06-05T09:00:00.000","end":"2026-06-05T09:25:00.000","minutes":0,"task":""})");
+    QTest::newRow("not a date") << QByteArray(
+        R"({"start":"today","end":"2026-06-05T09:25:00.000","minutes":25,"task":""})");
     QTest::newRow("two records glued") << goodLine + goodLine;
 }
 
 void TestFocusRecord::damagedLinesAreSkipped() {
     QFETCH(QByteArray, damaged);
     const FocusSession good = *FocusSession::fromLine(goodLine);
-    QCOMPARE(readFocusRecord(goodLine + '\n' + damaged + '\n' + goodLine + '\n'), (QList<FocusSession>{good, good}));
+    QCOMPARE(readFocusRecord(goodLine + '\n' + damaged + '\n' + goodLine + '\n'),
+             (QList<FocusSession>{good, good}));
     // Last, without its line feed: skipped too, and what came before still counts.
     QCOMPARE(readFocusRecord(goodLine + '\n' + damaged), QList<FocusSession>{good});
 }
@@ -79,7 +86,8 @@ void TestFocusRecord::damagedLinesAreSkipped() {
 void TestFocusRecord::daysTotalsAndTasks() {
     const QList<FocusSession> sessions{
         session("2026-05-29T09:00:00.000", "2026-05-29T09:25:00.000", 25, u"Too old"_s), // eight days before
-        session("2026-05-30T09:00:00.000", "2026-05-30T09:50:00.000", 50, u"Report"_s),  // the first of the seven
+        session("2026-05-30T09:00:00.000", "2026-05-30T09:50:00.000", 50,
+                u"Report"_s), // the first of the seven
         session("2026-06-03T09:00:00.000", "2026-06-03T09:25:00.000", 25, u"Letters"_s),
         session("2026-06-05T08:00:00.000", "2026-06-05T08:25:00.000", 25, u"Report"_s),
         session("2026-06-05T09:00:00.000", "2026-06-05T09:25:00.000", 25, {}),
@@ -111,9 +119,10 @@ void TestFocusRecord::daysTotalsAndTasks() {
 }
 
 void TestFocusRecord::aSessionPastMidnightCountsForTheDayItEnds() {
-    const QList<FocusSession> sessions{session("2026-06-04T23:50:00.000", "2026-06-05T00:15:00.000"),
-                                       // Written with a zone: its local day is what counts (01:10 in Berlin).
-                                       {at("2026-06-04T23:00:00.000Z"), at("2026-06-04T23:10:00.000Z"), 10, {}}};
+    const QList<FocusSession> sessions{
+        session("2026-06-04T23:50:00.000", "2026-06-05T00:15:00.000"),
+        // Written with a zone: its local day is what counts (01:10 in Berlin).
+        {at("2026-06-04T23:00:00.000Z"), at("2026-06-04T23:10:00.000Z"), 10, {}}};
     const FocusSummary week = summariseFocus(sessions, QDate(2026, 6, 5), 7);
     QCOMPARE(week.today().sessions, 2);
     QCOMPARE(week.days[5].sessions, 0);
@@ -144,11 +153,14 @@ void TestFocusRecord::appendMakesFolderAndFileForTheUserAlone() {
     appendFocusLine(path, first.toLine());
     QCOMPARE(readAll(path), first.toLine() + first.toLine());
     // The test runs as the files' owner, so the user's bits mirror the owner's.
-    constexpr QFile::Permissions readWrite = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    constexpr QFile::Permissions readWrite =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
     QCOMPARE(QFile::permissions(path), readWrite);
-    QCOMPARE(QFile::permissions(data.filePath(u"share/vantel"_s)), readWrite | QFile::ExeOwner | QFile::ExeUser);
+    QCOMPARE(QFile::permissions(data.filePath(u"share/vantel"_s)),
+             readWrite | QFile::ExeOwner | QFile::ExeUser);
 
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, appendFocusLine(data.filePath(u"share/vantel"_s), first.toLine()));
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                             appendFocusLine(data.filePath(u"share/vantel"_s), first.toLine()));
 }
 
 void TestFocusRecord::appendAfterACutLineKeepsBothAndTheNewOneWhole() {

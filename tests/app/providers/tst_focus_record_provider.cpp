@@ -117,8 +117,9 @@ void TestFocusRecordProvider::whatEndsBeforeZeroAppendsNothing() {
 
 void TestFocusRecordProvider::sessionsBeforeTheFileIsReadAreCountedOnce() {
     Scope s;
-    const QByteArray earlier = R"({"start":"2026-06-05T08:00:00.000","end":"2026-06-05T08:25:00.000","minutes":25,"task":""})"
-                               "\n";
+    const QByteArray earlier =
+        R"({"start":"2026-06-05T08:00:00.000","end":"2026-06-05T08:25:00.000","minutes":25,"task":""})"
+        "\n";
     {
         QFile file(s.record.path());
         QVERIFY(file.open(QIODevice::WriteOnly));
