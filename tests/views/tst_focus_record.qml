@@ -121,9 +121,15 @@ TestCase {
         openCard(ui)
         keyClick(Qt.Key_Escape)
         tryCompare(ui.card, "visible", false)
-        // The line opens and closes it.
+        // The line opens and closes it, also by Space and Return when it has the focus.
         openCard(ui)
         mouseClick(ui.line)
         tryCompare(ui.card, "visible", false)
+        ui.line.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Space)
+        tryCompare(ui.card, "opened", true)
+        keyClick(Qt.Key_Return)
+        tryCompare(ui.card, "visible", false)
+        compare(TimerNotifier.phase, TimerTypes.TimerPhase.idle)
     }
 }
