@@ -22,6 +22,12 @@ Options for the running Vantel:
   --status --json           print mode, phase, seconds left and title as JSON, one
                             object per line (also with --follow)
 
+Options that read the focus record, whether or not Vantel runs:
+  --stats                   print today's focus sessions, the last 7 days one line
+                            each and their total
+  --stats --days N          the same for the last N days (1 to 3660)
+  --stats --json            the same as one JSON object
+
   -h, --help                show this help
   -v, --version             show the version
 )"_s;
@@ -37,12 +43,22 @@ const QStringList qtValueOptions{u"session"_s, u"platform"_s, u"platformpluginpa
                                  u"qwindowtitle"_s, u"display"_s, u"style"_s, u"stylesheet"_s};
 const QStringList qtFlagOptions{u"reverse"_s};
 
+constexpr int mostStatsDays = 3660;
+
 CommandLine answer(const QString& text, int exitCode) {
     return {CommandLine::Kind::Answer, {}, text, exitCode != 0, exitCode};
 }
 
 CommandLine request(CommandLine::Kind kind, const QByteArray& line) {
     return {kind, line, {}, false, 0};
+}
+
+CommandLine stats(int days, bool json) {
+    CommandLine command;
+    command.kind = CommandLine::Kind::Stats;
+    command.statsDays = days;
+    command.statsJson = json;
+    return command;
 }
 
 CommandLine usageError(const QString& message) {
@@ -62,6 +78,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     parser.addOption({u"status"_s, {}});
     parser.addOption({u"follow"_s, {}});
     parser.addOption({u"json"_s, {}});
+    parser.addOption({u"stats"_s, {}});
+    parser.addOption({u"days"_s, {}, u"days"_s});
     for (const QString& name : qtValueOptions)
         parser.addOption({name, {}, u"value"_s});
     for (const QString& name : qtFlagOptions)
@@ -78,20 +96,34 @@ CommandLine parseCommandLine(const QStringList& arguments) {
 
     QStringList commands;
     for (const QString& name : parser.optionNames()) {
-        if (name != u"follow"_s && name != u"json"_s && !qtValueOptions.contains(name) &&
+        if (name != u"follow"_s && name != u"json"_s && name != u"days"_s && !qtValueOptions.contains(name) &&
             !qtFlagOptions.contains(name) && !commands.contains(name))
             commands.append(name);
     }
     if (commands.size() > 1)
         return usageError(u"one command at a time: --%1"_s.arg(commands.join(u", --"_s)));
     const QString command = commands.value(0);
-    if ((parser.isSet(u"follow"_s) || parser.isSet(u"json"_s)) && command != u"status"_s)
-        return usageError(u"--follow and --json go with --status"_s);
+    const bool json = parser.isSet(u"json"_s);
+    if ((parser.isSet(u"follow"_s) && command != u"status"_s) ||
+        (json && command != u"status"_s && command != u"stats"_s))
+        return usageError(u"--follow and --json go with --status (--json also with --stats)"_s);
+    if (parser.isSet(u"days"_s) && command != u"stats"_s)
+        return usageError(u"--days goes with --stats"_s);
     if (command.isEmpty())
         return request(CommandLine::Kind::Start, "toggle");
     for (const QString& name : qtValueOptions + qtFlagOptions) {
         if (parser.isSet(name))
             return usageError(u"-%1 starts Vantel and goes with no command"_s.arg(name));
+    }
+
+    if (command == u"stats"_s) {
+        if (!parser.isSet(u"days"_s))
+            return stats(7, json);
+        bool number = false;
+        const int days = parser.value(u"days"_s).toInt(&number);
+        if (!number || days < 1 || days > mostStatsDays)
+            return usageError(u"--days takes a number of days from 1 to %1, not '%2'"_s.arg(mostStatsDays).arg(parser.value(u"days"_s)));
+        return stats(days, json);
     }
 
     QStringList words{command};

@@ -13,6 +13,8 @@ struct CommandLine {
         Command,
         // Help, version or a usage error, answered without any Vantel.
         Answer,
+        // The focus record's figures, read from its file whether or not Vantel runs.
+        Stats,
     };
 
     Kind kind = Kind::Start;
@@ -23,6 +25,9 @@ struct CommandLine {
     QString text;
     bool toStandardError = false;
     int exitCode = 0;
+    // Stats: how many days ending today, and whether as one JSON object.
+    int statsDays = 7;
+    bool statsJson = false;
 };
 
 // Reads the arguments, the program's name first. A Start may carry Qt's own "-session" option

@@ -1,4 +1,6 @@
 #include "command_line.h"
+#include "focus_stats.h"
+#include "focus_summary.h"
 #include "instance_bridge.h"
 #include "log_output.h"
 #include "main_window.h"
@@ -34,6 +36,12 @@ int main(int argc, char* argv[]) {
     if (command.kind == CommandLine::Kind::Answer) {
         std::fputs(qPrintable(command.text), command.toStandardError ? stderr : stdout);
         return command.exitCode;
+    }
+    if (command.kind == CommandLine::Kind::Stats) {
+        const QString text = focusStatsText(readFocusRecordFile(focusRecordPath()), localDate(DateTime::now()),
+                                            command.statsDays, command.statsJson);
+        std::fputs(qPrintable(text), stdout);
+        return 0;
     }
     if (command.kind == CommandLine::Kind::Command)
         return runCommand(argc, argv, command.request);

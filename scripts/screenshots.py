@@ -2,23 +2,29 @@
 """Draws the README's pictures of the panel from the real program.
 
 Starts vantel on a private desktop (tests/e2e/harness.py: Xvfb, openbox, trayer) with a local
-quotation service, opens the panel from its tray item and adds a few tasks by its keys, then
-saves the panel alone in the light and in the dark theme as docs/panel-light.png and
-docs/panel-dark.png.
+quotation service and a week of focus sessions in its record, opens the panel from its tray item
+and adds a few tasks by its keys, then saves the panel alone in the light and in the dark theme as
+docs/panel-light.png and docs/panel-dark.png, and the panel with the focus record's card open as
+docs/focus-record-light.png and docs/focus-record-dark.png. The card's line is found through the
+accessibility tree (Debian's python3 with python3-pyatspi).
 
 usage: scripts/screenshots.py [<path to vantel>]   (default: build/bin/vantel)
 """
 
+import datetime
+import json
 import os
 import sys
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
-from harness import Desktop, QuoteService, docked_icon, panel, toggle_panel  # noqa: E402
+from harness import Accessibility, Desktop, QuoteService, docked_icon, panel, toggle_panel  # noqa: E402
 
 QUOTE = {"quoteText": "Well begun is half done.", "quoteAuthor": "Aristotle"}
 TASKS = ["Write the report", "Water the plants", "Answer the letters"]
+# Sessions a day, oldest day first, today last; each session takes the next task in turn.
+WEEK = [3, 5, 0, 4, 6, 2, 3]
 # The theme change and the panel's own animations are over well within this.
 SETTLE = 1.0
 
@@ -29,11 +35,34 @@ def add_task(d, text):
     d.key("Return")
 
 
+def seed_focus_record(d):
+    """A week of 25-minute sessions in the record, each day's from 9 o'clock on."""
+    folder = os.path.join(d.env["XDG_DATA_HOME"], "vantel")
+    os.makedirs(folder, mode=0o700, exist_ok=True)
+    today = datetime.date.today()
+    lines = []
+    for age, count in enumerate(reversed(WEEK)):
+        nine = datetime.datetime.combine(today - datetime.timedelta(days=age), datetime.time(9))
+        for n in range(count):
+            start = nine + datetime.timedelta(minutes=30 * n)
+            end = start + datetime.timedelta(minutes=25)
+            lines.append(json.dumps({"start": start.isoformat(timespec="milliseconds"),
+                                     "end": end.isoformat(timespec="milliseconds"), "minutes": 25,
+                                     "task": TASKS[(age + n) % len(TASKS)]}, ensure_ascii=False))
+    with open(os.path.join(folder, "focus-record.jsonl"), "w") as f:
+        f.write("\n".join(lines) + "\n")
+
+
 def shoot(d, filename):
     time.sleep(SETTLE)
     _, info = panel(d)
     path = d.screenshot(filename, crop=(info["x"], info["y"], info["width"], info["height"]))
     print(path)
+
+
+def focus_time(minutes):
+    hours, rest = divmod(minutes, 60)
+    return f"{rest} m" if not hours else f"{hours} h" if not rest else f"{hours} h {rest} m"
 
 
 def main():
@@ -43,13 +72,20 @@ def main():
     service = QuoteService(QUOTE)
     try:
         with Desktop(screenshots=os.path.join(ROOT, "docs"), name="screenshots") as d:
-            d.launch(program, {"VANTEL_QUOTES_URL": service.url})
+            seed_focus_record(d)
+            a11y = Accessibility(d)
+            d.launch(program, {"VANTEL_QUOTES_URL": service.url, **Accessibility.ENV})
             toggle_panel(d, docked_icon(d), message="the panel to open")
             for text in TASKS:
                 add_task(d, text)
             shoot(d, "panel-light.png")
             d.key("ctrl+d")
             shoot(d, "panel-dark.png")
+            line = a11y.wait_for(f"Today: {WEEK[-1]} × 🍅 · {focus_time(WEEK[-1] * 25)}", "push button")
+            a11y.click(line)
+            shoot(d, "focus-record-dark.png")
+            d.key("ctrl+d")
+            shoot(d, "focus-record-light.png")
     finally:
         service.close()
 

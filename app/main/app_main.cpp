@@ -2,6 +2,7 @@
 
 #include "accessible_quick_item.h"
 #include "app_context.h"
+#include "focus_record_provider.h"
 #include "log_categories.h"
 #include "page_build.h"
 #include "panel_placement.h"
@@ -15,6 +16,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QScreen>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -67,11 +69,13 @@ PageBuild* startPage(VantelRoot& root, ProviderScope& scope, QQmlEngine& engine,
     // The module's QML files are compiled into this library under this prefix.
     engine.addImportPath(u"qrc:/qt/qml"_s);
     installAccessibleQuickItems();
-    const auto place = [&contentItem](QObject* view) {
+    const auto place = [&scope, &contentItem](QObject* view) {
         if (auto* item = qobject_cast<QQuickItem*>(view)) {
             item->setParentItem(&contentItem);
             item->setParent(&contentItem);
         }
+        // The focus record waits for the page, so that reading it never delays the start.
+        QTimer::singleShot(0, &scope, [&scope] { scope.read(focusRecordProvider).load(); });
     };
     auto* build = new PageBuild(engine, QUrl(u"qrc:/qt/qml/Vantel/main/VantelApp.qml"_s),
                                 {{u"root"_s, QVariant::fromValue(&root)}}, place, buildSlice, &root);

@@ -1,6 +1,7 @@
 #include "vantel_root.h"
 
 #include "audio_service.h"
+#include "focus_record_provider.h"
 #include "history_provider.h"
 #include "log_categories.h"
 #include "notification_service.h"
@@ -100,6 +101,7 @@ QCoro::Task<> VantelRoot::_init() {
     TimerNotifier& timer = scope_->read(timerProvider);
     TrayService& tray = scope_->read(trayService);
     timer.onTrayTitle = [&tray](const QString& title) { tray.setTitle(title); };
+    scope_->read(focusRecordProvider).recordFrom(timer, scope_->read(tasksProvider));
 
     QPointer<VantelRoot> self(this);
     std::function<void()> onQuit = [] {

@@ -3,6 +3,7 @@
 #include <QMetaEnum>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -111,6 +112,11 @@ void TimerNotifier::start() {
     if (state_->phase == TimerPhase::done)
         return;
     const qint64 now = clock_();
+    if (state_->phase == TimerPhase::idle) {
+        focusRun_.reset();
+        if (state_->mode == TimerMode::focus)
+            focusRun_ = FocusRun{now, 0, state_->remaining, focusHook.topTask ? focusHook.topTask() : QString()};
+    }
     endTime = now + state_->remaining * microsPerSecond;
     setState(state_->copyWith({.phase = TimerPhase::running}));
     if (ticker)
@@ -131,12 +137,18 @@ void TimerNotifier::_tick() {
         onTrayTitle(state_->phase == TimerPhase::running ? state_->displayTime() : _trayIdleTitle());
     if (secs != 0)
         return;
+    // Ended at its end instant, even when this tick came late (a computer that slept).
+    const qint64 end = std::min(*endTime, now);
     stopTicker();
     setState(state_->copyWith({.phase = TimerPhase::done, .alarmVisible = true}));
     if (onAlarm)
         onAlarm(true);
     if (onTrayTitle)
         onTrayTitle(u"Done! 🍅"_s);
+    if (focusRun_ && focusHook.ranToZero) {
+        focusRun_->endMicros = end;
+        focusHook.ranToZero(*std::exchange(focusRun_, std::nullopt));
+    }
 }
 
 void TimerNotifier::pause() {

@@ -78,6 +78,23 @@ using TickerFactory =
 // Tickers on the event loop's timers.
 TickerFactory eventLoopTickers();
 
+// A focus countdown that ran to zero: from its first start to its end, its full length and
+// the task that was at the top of the list when it began.
+struct FocusRun {
+    qint64 startMicros = 0;
+    qint64 endMicros = 0;
+    qint64 lengthSeconds = 0;
+    QString topTask;
+};
+
+// What the focus record needs of the timer: `topTask` is asked when a focus countdown starts
+// from idle, `ranToZero` told when it reaches zero. A reset or a mode switch before that ends
+// the countdown unrecorded.
+struct FocusHook {
+    std::function<QString()> topTask;
+    std::function<void(const FocusRun&)> ranToZero;
+};
+
 // The timer store: counts a running countdown down against the wall clock and reports the
 // tray title and the alarm through two callbacks that the panel root installs.
 class TimerNotifier : public Notifier {
@@ -120,6 +137,7 @@ public:
     std::optional<qint64> endTime;
     std::function<void(bool)> onAlarm;
     std::function<void(const QString&)> onTrayTitle;
+    FocusHook focusHook;
 
 signals:
     // After stateChanged, when the mode or the remaining seconds differ from the last state's.
@@ -134,6 +152,8 @@ private:
     std::function<qint64()> clock_;
     TickerFactory tickers_;
     std::shared_ptr<const TimerState> state_ = initialTimerState;
+    // The focus countdown under way, from its start from idle until it ends.
+    std::optional<FocusRun> focusRun_;
 };
 
 extern const Provider<TimerNotifier> timerProvider;

@@ -39,6 +39,7 @@ ThemeColours buildColours(bool dark) {
     c.onAccentHovered = rgba(0x1FFFFFFF);
     c.onAccentBorder = rgba(0x8AFFFFFF);
     c.shadow = rgba(0xFF000000);
+    c.chartBar = pick(dark, 0xFF636366, 0xFFD1D5DB);
     c.timerCaption = pick(dark, 0xFF8E8E93, 0xFF6B7280);
     c.buttonText = pick(dark, 0xFFF5F5F7, 0xFF374151);
     c.buttonPressed = pick(dark, 0xFF3A3A3C, 0xFFF3F4F6);

@@ -35,6 +35,8 @@ struct ThemeColours {
     Q_PROPERTY(QColor onAccentBorder MEMBER onAccentBorder)
     // The information card's soft shadow, before each layer's own transparency.
     Q_PROPERTY(QColor shadow MEMBER shadow)
+    // The focus record's bars of the days before today.
+    Q_PROPERTY(QColor chartBar MEMBER chartBar)
     // The timer section: its captions, outlined buttons and mode pills.
     Q_PROPERTY(QColor timerCaption MEMBER timerCaption)
     Q_PROPERTY(QColor buttonText MEMBER buttonText)
@@ -73,6 +75,7 @@ public:
     QColor onAccentHovered;
     QColor onAccentBorder;
     QColor shadow;
+    QColor chartBar;
     QColor timerCaption;
     QColor buttonText;
     QColor buttonPressed;

@@ -266,10 +266,8 @@ Item {
     }
 
     // The information card below the ⓘ button: the maker's credit and web page, and "Dismiss".
-    component InfoPopover: T.Popup {
+    component InfoPopover: PanelCard {
         id: card
-
-        required property themeColours colours
 
         signal dismiss()
 
@@ -277,44 +275,6 @@ Item {
         x: parent ? parent.width - width : 0
         y: parent ? parent.height + 6 : 0
         width: 220
-        implicitHeight: Math.max(implicitBackgroundHeight, contentHeight + topPadding + bottomPadding)
-        padding: 12
-        modal: false
-        dim: false
-        // A press anywhere outside the card closes it at the press and still reaches what lies
-        // under it; a press on the anchor is left to the anchor, which toggles the card.
-        closePolicy: T.Popup.CloseOnPressOutside | T.Popup.CloseOnPressOutsideParent
-
-        background: Item {
-            // A soft shadow without shaders (black at 18 %, 4 pixels down, blurred over 14):
-            // rounded layers 2 pixels apart, fainter outwards, so that their sum falls off
-            // from about half the shadow's strength at the card's edge to nothing.
-            Repeater {
-                model: 8
-
-                Rectangle {
-                    required property int index
-
-                    readonly property real spread: 2 * (index + 1)
-
-                    x: -spread
-                    y: 4 - spread
-                    width: parent.width + 2 * spread
-                    height: parent.height + 2 * spread
-                    radius: 10 + spread
-                    color: card.colours.shadow
-                    opacity: 0.017 - 0.0018 * index
-                }
-            }
-
-            Rectangle {
-                anchors.fill: parent
-                radius: 10
-                color: card.colours.raised
-                border.width: 1
-                border.color: card.colours.outline
-            }
-        }
 
         contentItem: Column {
             spacing: 0

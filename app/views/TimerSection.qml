@@ -14,6 +14,9 @@ Item {
     readonly property bool done: phase === TimerTypes.TimerPhase.done
 
     readonly property themeColours colours: look.colours
+    // The focus record's card, which Escape closes.
+    readonly property bool recordShowing: todayLine.cardShowing
+    function dismissRecord() { todayLine.dismissCard() }
 
     readonly property string modeLabel: {
         if (done)
@@ -212,6 +215,15 @@ Item {
                 key: "3"
                 onTap: TimerNotifier.switchMode(TimerTypes.TimerMode.longBreak)
             }
+        }
+
+        FocusTodayLine {
+            id: todayLine
+
+            objectName: "focusTodayLine"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 10
+            colours: section.colours
         }
     }
 

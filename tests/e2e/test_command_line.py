@@ -187,7 +187,8 @@ def test_without_vantel_and_with_bad_options():
     with Desktop(name="no-instance", tray=False) as d:
         for arguments in (["--status"], ["--start"], ["--status", "--follow"], ["--mode", "long"]):
             expect(d, arguments, status=1, out="", err="Vantel is not running")
-        for arguments in (["--stop"], ["--mode", "medium"], ["--start", "--pause"], ["--json"], ["start"]):
+        for arguments in (["--stop"], ["--mode", "medium"], ["--start", "--pause"], ["--json"], ["start"],
+                          ["--stats", "--days", "0"], ["--days", "3"]):
             expect(d, arguments, status=2, out="", err="Usage: vantel")
         expect(d, ["--help"], out=None)
         expect(d, ["--version"], out=None)

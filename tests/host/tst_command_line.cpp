@@ -12,6 +12,8 @@ private slots:
     void requests();
     void answeredAtOnce_data();
     void answeredAtOnce();
+    void stats_data();
+    void stats();
 };
 
 void TestCommandLine::requests_data() {
@@ -67,6 +69,12 @@ void TestCommandLine::answeredAtOnce_data() {
     QTest::newRow("an argument") << QStringList{"start"} << 2 << u"vantel: unexpected argument 'start'"_s;
     QTest::newRow("-session with a command")
         << QStringList{"-session", "1a2b", "--start"} << 2 << u"vantel: -session"_s;
+    QTest::newRow("--days without --stats") << QStringList{"--status", "--days", "3"} << 2
+                                            << u"vantel: --days goes with --stats"_s;
+    QTest::newRow("--follow with --stats") << QStringList{"--stats", "--follow"} << 2 << u"vantel: --follow and --json"_s;
+    for (const char* days : {"0", "3661", "a week", "-2"})
+        QTest::newRow(qPrintable(u"--days "_s + QLatin1String(days)))
+            << QStringList{"--stats", "--days", QLatin1String(days)} << 2 << u"vantel: --days takes a number"_s;
     QTest::newRow("Qt's option with a command")
         << QStringList{"--status", "-platform", "xcb"} << 2 << u"vantel: -platform starts Vantel"_s;
 }
@@ -83,6 +91,28 @@ void TestCommandLine::answeredAtOnce() {
     QVERIFY2(command.text.startsWith(begins), qPrintable(command.text));
     if (exitCode == 2)
         QVERIFY(command.text.contains(u"\nUsage: vantel [option]\n"_s));
+}
+
+void TestCommandLine::stats_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<bool>("json");
+    QTest::newRow("--stats") << QStringList{"--stats"} << 7 << false;
+    QTest::newRow("--stats --json") << QStringList{"--stats", "--json"} << 7 << true;
+    QTest::newRow("--days=30 --stats") << QStringList{"--days=30", "--stats"} << 30 << false;
+    QTest::newRow("--stats --days 1 --json") << QStringList{"--stats", "--days", "1", "--json"} << 1 << true;
+}
+
+void TestCommandLine::stats() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, days);
+    QFETCH(bool, json);
+    // Read from the file: no request for a running Vantel.
+    const CommandLine command = parseCommandLine(QStringList{"vantel"} + arguments);
+    QCOMPARE(command.kind, CommandLine::Kind::Stats);
+    QCOMPARE(command.request, QByteArray());
+    QCOMPARE(command.statsDays, days);
+    QCOMPARE(command.statsJson, json);
 }
 
 QTEST_APPLESS_MAIN(TestCommandLine)

@@ -1,6 +1,7 @@
 #include "test_platform.h"
 
 #include "bounded_wait.h"
+#include "focus_record_provider.h"
 #include "pending_writes.h"
 #include "preferences.h"
 #include "quotes_provider.h"
@@ -8,6 +9,7 @@
 
 #include <QCborArray>
 #include <QCborMap>
+#include <QFile>
 
 TestPlatform::TestPlatform(QObject* parent)
     : QObject(parent)
@@ -25,6 +27,8 @@ TestPlatform::TestPlatform(QObject* parent)
     scope.setClock([this] { return nowMicros; });
     // Quotations come from the local server, never from the real service.
     scope.override(quotesProvider, new QuotesNotifier(scope.read(pendingWritesProvider), quotesService.url()));
+    scope.override(focusRecordProvider, new FocusRecordNotifier(recordFolder.filePath(QStringLiteral("focus-record.jsonl")),
+                                                                [this] { return nowMicros; }));
     screens.setResponse(QStringLiteral("getAllDisplays"), displays({{{0, 0, 1280, 800}, {0, 24, 1280, 776}}}));
 }
 
@@ -48,6 +52,15 @@ void TestPlatform::showQuotes(const QString& stored) {
     waitBounded(quotes.load());
     while (quotes.index() > 0)
         quotes.goNewer();
+}
+
+void TestPlatform::setFocusRecord(const QString& contents) {
+    FocusRecordNotifier& record = scope.read(focusRecordProvider);
+    QFile file(record.path());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(contents.toUtf8()) < 0)
+        qFatal("cannot write the test's focus record");
+    file.close();
+    record.load();
 }
 
 TimerNotifier& TestPlatform::useHandTickedTimer() {

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QRectF>
+#include <QTemporaryDir>
 #include <QVariantMap>
 
 class TimerNotifier;
@@ -33,6 +34,9 @@ public:
     // The quotation service the scope's quote store asks; answers 404 unless scripted.
     ScriptedHttpServer quotesService;
 
+    // Holds the scope's focus record, never the user's.
+    QTemporaryDir recordFolder;
+
     // The fake wall clock, in microseconds since the epoch; advanced by tests.
     qint64 nowMicros;
 
@@ -45,6 +49,9 @@ public:
     // Stores `stored` under "vantel-quotes", loads it into the quote store and steps back to
     // the newest quote.
     Q_INVOKABLE void showQuotes(const QString& stored);
+
+    // Writes `contents` as the focus record's file and reads it into the record store.
+    Q_INVOKABLE void setFocusRecord(const QString& contents);
 
     // Puts a timer store on the fake clock in the scope, whose ticks come only from the test's
     // own calls to _tick; must run before the timer store's first use.
