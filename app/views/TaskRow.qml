@@ -4,8 +4,9 @@ import QtQuick.Layouts
 import Vantel
 
 // One task. The first row carries the marks of the task to do next: tint, accent bar, accent
-// ring and bold text. The handle at the trailing end drags the row at once; with any of the
-// row's controls focused, Alt+Up and Alt+Down move the task one place.
+// ring and bold text. The handle at the trailing end drags the row at once (the list takes the
+// press there); with any of the row's controls focused, Alt+Up and Alt+Down move the task one
+// place.
 Item {
     id: row
 
@@ -28,16 +29,15 @@ Item {
     signal deleteClicked()
     // One place up (-1) or down (+1).
     signal moveRequested(int step)
-    // The pointer on the handle, pressed, moved and released; `rowY` is its height from the
-    // top of the row's place.
-    signal dragStarted(real rowY)
-    signal dragMoved(real rowY)
-    signal dropped()
-    signal dragCanceled()
 
     implicitHeight: Math.max(36, label.implicitHeight + 16)
 
     onHoldsFocusChanged: if (holdsFocus) row.focusEntered()
+
+    // Whether `point`, in the row's coordinates, lies on the drag handle.
+    function onHandle(point) {
+        return handle.contains(row.mapToItem(handle, point.x, point.y))
+    }
 
     // Gives the keyboard focus to the delete control, or else to the complete control.
     function focusControl(deleting) {
@@ -155,16 +155,7 @@ Item {
 
                 FocusFrame { visible: handle.visualFocus }
 
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: pressed ? Qt.ClosedHandCursor : Qt.OpenHandCursor
-                    // The list must not take the gesture over for scrolling.
-                    preventStealing: true
-                    onPressed: mouse => row.dragStarted(mapToItem(row, mouse.x, mouse.y).y)
-                    onPositionChanged: mouse => row.dragMoved(mapToItem(row, mouse.x, mouse.y).y)
-                    onReleased: row.dropped()
-                    onCanceled: row.dragCanceled()
-                }
+                HoverHandler { cursorShape: Qt.OpenHandCursor }
             }
         }
     }
