@@ -83,7 +83,11 @@ Rectangle {
 
                 TimerSection { width: sections.width }
                 TasksSection { id: tasks; objectName: "tasksSection"; width: sections.width }
-                HistorySection { width: sections.width }
+                HistorySection {
+                    width: sections.width
+                    shownTop: body.contentY - y
+                    shownHeight: body.height
+                }
                 QuotesSection { width: sections.width }
             }
         }
