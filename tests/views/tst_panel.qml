@@ -45,6 +45,7 @@ TestCase {
     // panel is scrolled; the first and the last row are reached by scrolling.
     function test_longHistoryBuildsOnlyTheRowsOnScreen() {
         const panel = createPanel()
+        const before = HistoryNotifier.count
         for (let i = 1; i <= 1000; ++i) {
             TasksNotifier.addTask("Done " + i)
             const tasks = TasksNotifier.tasks
@@ -64,6 +65,16 @@ TestCase {
             }
             return texts
         }
+        try {
+            checkLongHistory(panel, body, list, header, builtTexts)
+        } finally {
+            // What the other tests find: the history they left.
+            while (HistoryNotifier.count > before)
+                HistoryNotifier.deleteItem(HistoryNotifier.items.data(HistoryNotifier.items.index(0, 0), Qt.UserRole + 1))
+        }
+    }
+
+    function checkLongHistory(panel, body, list, header, builtTexts) {
         mouseClick(header)
         tryVerify(() => body.contentHeight > 1000 * 30)
         tryVerify(() => builtTexts().includes("Done 1000"))
@@ -75,8 +86,6 @@ TestCase {
         const last = list.itemAtIndex(999)
         const place = last.mapToItem(body, 0, 0)
         verify(place.y >= 0 && place.y + last.height <= body.height, place.y)
-
-        HistoryNotifier.clearHistory()
     }
 
     function test_fixedSizeAndThemeColour() {
