@@ -17,7 +17,7 @@ Rectangle {
     // The part of the section on screen, in its own coordinates, as the panel's scroll shows it:
     // only the rows there (and a margin) are built. Outside a scroll, all of it.
     property real shownTop: 0
-    property real shownHeight: Number.POSITIVE_INFINITY
+    property real shownHeight: Infinity
 
     // Every row is one line high, so the rows' extent is known without building them.
     readonly property real rowHeight: 30

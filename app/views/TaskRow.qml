@@ -6,7 +6,8 @@ import Vantel
 // One task. The first row carries the marks of the task to do next: tint, accent bar, accent
 // ring and bold text. The handle at the trailing end drags the row at once (the list takes the
 // press there); with any of the row's controls focused, Alt+Up and Alt+Down move the task one
-// place.
+// place, and Up, Down, Page Up, Page Down, Home and End take the focus to the same control of
+// another row.
 Item {
     id: row
 
@@ -19,6 +20,8 @@ Item {
     readonly property bool isFirst: index === 0
     readonly property bool hovered: rowHover.hovered
     readonly property bool holdsFocus: ring.activeFocus || cross.activeFocus || handle.activeFocus
+    // Which of the row's controls has the focus: 0 complete, 1 delete, 2 the handle.
+    readonly property int focusedControl: cross.activeFocus ? 1 : handle.activeFocus ? 2 : 0
     // Set by the list: where the row draws itself from its place, following the pointer while
     // it is dragged, or stepping aside to show the gap while another row is.
     property real offset: 0
@@ -29,6 +32,8 @@ Item {
     signal deleteClicked()
     // One place up (-1) or down (+1).
     signal moveRequested(int step)
+    // The focus asked to go to another row by Up, Down, Page Up, Page Down, Home or End.
+    signal focusKeyPressed(int key)
 
     implicitHeight: Math.max(36, label.implicitHeight + 16)
 
@@ -39,14 +44,18 @@ Item {
         return handle.contains(row.mapToItem(handle, point.x, point.y))
     }
 
-    // Gives the keyboard focus to the delete control, or else to the complete control.
-    function focusControl(deleting) {
-        (deleting ? cross : ring).forceActiveFocus(Qt.TabFocusReason)
+    // Gives the keyboard focus to one of the row's controls, numbered as `focusedControl`.
+    function focusControl(control) {
+        [ring, cross, handle][control].forceActiveFocus(Qt.TabFocusReason)
     }
 
     Keys.onPressed: event => {
-        if ((event.modifiers & Qt.AltModifier) && (event.key === Qt.Key_Up || event.key === Qt.Key_Down)) {
+        const vertical = event.key === Qt.Key_Up || event.key === Qt.Key_Down
+        if ((event.modifiers & Qt.AltModifier) && vertical) {
             row.moveRequested(event.key === Qt.Key_Up ? -1 : 1)
+            event.accepted = true
+        } else if (event.modifiers === Qt.NoModifier && (vertical || [Qt.Key_PageUp, Qt.Key_PageDown, Qt.Key_Home, Qt.Key_End].includes(event.key))) {
+            row.focusKeyPressed(event.key)
             event.accepted = true
         }
     }

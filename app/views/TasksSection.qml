@@ -134,24 +134,35 @@ Rectangle {
         HistoryNotifier.completeTask(task)
         TasksNotifier.deleteTask(task.id)
         if (focused)
-            focusRowAt(index, false)
+            focusRowAt(index, 0)
     }
 
     function remove(index, taskId, focused) {
         TasksNotifier.deleteTask(taskId)
         if (focused)
-            focusRowAt(index, true)
+            focusRowAt(index, 1)
     }
 
     // A task completed or deleted from the keyboard hands the focus to the same control of
     // the row that takes its place (the last row, or the add control once none is left).
-    function focusRowAt(index, deleting) {
+    function focusRowAt(index, control) {
         taskList.forceLayout()
         const row = taskList.itemAtIndex(Math.min(index, taskList.count - 1)) as TaskRow
         if (row)
-            row.focusControl(deleting)
+            row.focusControl(control)
         else
             addButton.forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    // Up and Down one row, Page Up and Page Down a list's height of rows, Home and End to the
+    // ends: the focus goes to the same control there, the row scrolled into sight.
+    function focusByKey(index, control, key) {
+        const page = Math.max(1, Math.floor(taskList.height / (taskList.itemAtIndex(index).height + taskList.spacing)))
+        const steps = { [Qt.Key_Up]: -1, [Qt.Key_Down]: 1, [Qt.Key_PageUp]: -page, [Qt.Key_PageDown]: page,
+                        [Qt.Key_Home]: -index, [Qt.Key_End]: taskList.count }
+        const target = Math.max(0, Math.min(taskList.count - 1, index + steps[key]))
+        reveal(target)
+        focusRowAt(target, control)
     }
 
     // Scrolls the list just enough to show row `index` whole.
@@ -380,6 +391,12 @@ Rectangle {
             keyNavigationEnabled: false
             model: TasksNotifier.tasks
 
+            T.ScrollBar.vertical: PanelScrollBar {
+                objectName: "taskScrollBar"
+                colours: section.colours
+                Accessible.name: "Tasks"
+            }
+
             delegate: TaskRow {
                 width: taskList.width
                 colours: section.colours
@@ -389,6 +406,7 @@ Rectangle {
                 onCompleteClicked: section.complete(index, task, holdsFocus)
                 onDeleteClicked: section.remove(index, taskId, holdsFocus)
                 onMoveRequested: step => section.move(index, step)
+                onFocusKeyPressed: key => section.focusByKey(index, focusedControl, key)
                 // Tab brings the row into the list's window.
                 onFocusEntered: section.reveal(index)
                 onIndexChanged: Qt.callLater(ListOrder.restack, taskList.contentItem)
@@ -416,6 +434,8 @@ Rectangle {
             MouseArea {
                 parent: taskList
                 anchors.fill: parent
+                // Above the scroll bar too, which a handle's end reaches under.
+                z: 1
                 preventStealing: true
                 onPressed: mouse => {
                     const row = taskList.itemAt(mouse.x + taskList.contentX, mouse.y + taskList.contentY) as TaskRow

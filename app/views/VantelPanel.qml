@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Vantel
 
 // The whole visible content of the panel: a fixed header and alarm banner over a scrolling
@@ -59,6 +60,11 @@ Rectangle {
             boundsBehavior: Flickable.StopAtBounds
             contentWidth: width
             contentHeight: sections.implicitHeight
+
+            T.ScrollBar.vertical: PanelScrollBar {
+                colours: look.colours
+                Accessible.name: "Panel"
+            }
 
             // The control that Tab (or anything else) gives the focus scrolls into view.
             readonly property Item focusedItem: panel.Window.activeFocusItem
