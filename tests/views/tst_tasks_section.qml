@@ -426,6 +426,40 @@ TestCase {
         verify(list.contentY > 0)
     }
 
+    function test_keysTakeTheFocusToAnotherRow_data() {
+        return [
+            { tag: "Down", key: Qt.Key_Down, from: 5, to: 6 },
+            { tag: "Up", key: Qt.Key_Up, from: 5, to: 4 },
+            { tag: "Up on the first row", key: Qt.Key_Up, from: 0, to: 0 },
+            { tag: "Page Down: the rows a window holds whole", key: Qt.Key_PageDown, from: 5, to: 8 },
+            { tag: "Page Up near the top", key: Qt.Key_PageUp, from: 2, to: 0 },
+            { tag: "End", key: Qt.Key_End, from: 5, to: 99 },
+            { tag: "Home", key: Qt.Key_Home, from: 99, to: 0 },
+        ]
+    }
+
+    // The same control of the row the key names takes the focus, scrolled into the window; the
+    // list's order stays as it was.
+    function test_keysTakeTheFocusToAnotherRow(data) {
+        const texts = []
+        for (let i = 1; i <= 100; ++i)
+            texts.push("Task " + i)
+        addTasks(texts)
+        const order = storedTexts()
+        const section = createTemporaryObject(sectionComponent, testCase)
+        const list = findChild(section, "taskList")
+        section.reveal(data.from)
+        findChild(rowAt(section, data.from), "deleteButton").forceActiveFocus(Qt.TabFocusReason)
+
+        keyClick(data.key)
+
+        const row = rowAt(section, data.to)
+        verify(findChild(row, "deleteButton").activeFocus)
+        verify(row.y >= list.contentY - 0.5 && row.y + row.height <= list.contentY + list.height + 0.5,
+               `row ${data.to} at ${row.y}, window from ${list.contentY}`)
+        compare(storedTexts(), order)
+    }
+
     // Alt+Up and Alt+Down on any of a row's controls move its task one place and keep the
     // focus on it; at the ends nothing moves.
     function test_altArrowsMoveTheFocusedTask() {
