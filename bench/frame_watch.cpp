@@ -1,11 +1,12 @@
 // Clicks a point of the screen through XTEST and reports how long it took until a window drew
 // a large area of the given screen rectangle, as the X server's Damage extension sees it: the
 // time from a tray click to the panel's first frame on screen, measured outside the program.
+// With --release it only lets go of a button already held there (the end of a drag).
 //
-// usage: frame_watch <x> <y> <left> <top> <width> <height> [timeout ms]
-// prints "first <ms> settled <ms> draws <n>": the first draw of at least a quarter of the
-// rectangle, the last draw before 300 ms without one, and how many draws there were;
-// or "timeout" (status 1).
+// usage: frame_watch [--release] <x> <y> <left> <top> <width> <height> [timeout ms]
+// prints "first <ms> settled <ms> draws <n> at <ms>": the first draw of at least a quarter of
+// the rectangle, the last draw before 300 ms without one, how many draws there were, and the
+// moment of the click on the monotonic clock; or "timeout" (status 1).
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 namespace {
@@ -42,8 +44,13 @@ void fakeInput(xcb_connection_t* c, uint8_t type, uint8_t detail, xcb_window_t r
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    const bool releaseOnly = argc > 1 && std::strcmp(argv[1], "--release") == 0;
+    if (releaseOnly) {
+        --argc;
+        ++argv;
+    }
     if (argc < 7) {
-        std::fprintf(stderr, "usage: %s <x> <y> <left> <top> <width> <height> [timeout ms]\n", argv[0]);
+        std::fprintf(stderr, "usage: frame_watch [--release] <x> <y> <left> <top> <width> <height> [timeout ms]\n");
         return 2;
     }
     const int x = std::atoi(argv[1]), y = std::atoi(argv[2]);
@@ -74,7 +81,8 @@ int main(int argc, char* argv[]) {
     while (xcb_generic_event_t* event = xcb_poll_for_event(c))
         std::free(event);
 
-    fakeInput(c, XCB_BUTTON_PRESS, 1, root, x, y);
+    if (!releaseOnly)
+        fakeInput(c, XCB_BUTTON_PRESS, 1, root, x, y);
     fakeInput(c, XCB_BUTTON_RELEASE, 1, root, x, y);
     xcb_flush(c);
     const double clicked = nowMs();
@@ -109,6 +117,6 @@ int main(int argc, char* argv[]) {
         std::printf("timeout\n");
         return 1;
     }
-    std::printf("first %.1f settled %.1f draws %d\n", first - clicked, last - clicked, draws);
+    std::printf("first %.1f settled %.1f draws %d at %.1f\n", first - clicked, last - clicked, draws, clicked);
     return 0;
 }

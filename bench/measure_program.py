@@ -4,17 +4,20 @@ its own session bus and HOME) beside a bare Qt tray program and, when installed,
 and prints one table: start to docked tray item, resident memory, CPU and wake-ups while hidden,
 the time from a tray click to the panel's first frame on screen (3 s after start, at the moment
 of docking, and later), the longest stall of vantel's event loop while it builds its panel in the
-background (bench/stall_probe.cpp, preloaded into starts of their own), and the CPU with the panel
-shown and the alarm banner pulsing.
+background (bench/stall_probe.cpp, preloaded into starts of their own), the CPU with the panel
+shown and the alarm banner pulsing, and with 1,000 and 10,000 stored tasks (and as many completed
+ones): the start, the memory, the first opening and a drop of a dragged row, to the stored change
+and to the frame that shows it.
 
-usage: measure_program.py <build folder> [--quick] [--vantel-only] [--env NAME=VALUE ...]
+usage: measure_program.py <build folder> [--quick] [--vantel-only] [--lists-only] [--env NAME=VALUE ...]
                           [--vantel PROGRAM]
 
 --quick shortens every window (3 starts instead of 10, 10 s instead of 60 s of countdown, ...)
 to try the script out; published figures come from a full run. --vantel-only leaves out the two
 programs it is compared with, and --env starts vantel with a variable set, to weigh one choice
 (QML_DISABLE_DISK_CACHE=1: QML compiled at start instead of ahead of time); --vantel measures
-another build of the program, which must sit in <build folder>/bin. Figures are printed,
+another build of the program, which must sit in <build folder>/bin; --lists-only measures the
+default start and the long lists alone. Figures are printed,
 never judged by a test: they depend on the machine and what else runs on it.
 """
 
@@ -24,11 +27,12 @@ import shutil
 import statistics
 import subprocess
 import sys
+import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from harness import (PANEL_SIZE, SCREEN, START_BUTTON, TRAYER_HEIGHT, Clock, Desktop, check, docked_icon,  # noqa: E402
-                     panel, panel_shown, toggle_panel, wait_until)
+                     panel, panel_shown, seed_settings, toggle_panel, wait_until)
 
 parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
 parser.add_argument("build")
@@ -36,6 +40,7 @@ parser.add_argument("--quick", action="store_true")
 parser.add_argument("--vantel-only", action="store_true")
 parser.add_argument("--env", action="append", default=[], type=lambda kv: tuple(kv.split("=", 1)))
 parser.add_argument("--vantel")
+parser.add_argument("--lists-only", action="store_true")
 ARGS = parser.parse_args()
 QUICK = ARGS.quick
 VANTEL_ENV = dict(ARGS.env)
@@ -56,6 +61,14 @@ OPENS = 20                 # the panel is opened and closed this often
 COUNTDOWN_S = 10 if QUICK else 60
 IDLE_S = 10 if QUICK else 30
 GROWTH_NOISE_MB = 0.5      # the allocator moves a few pages either way; more than this is growth
+LIST_SIZES = (1000, 10000)  # stored tasks, and as many completed ones
+LIST_STARTS = 2 if QUICK else 5
+DROPS = 3 if QUICK else 5
+# The task list's rectangle from the panel's top-left corner (the entry row closed), the first
+# row's handle from the list's corner, and the step from one one-line row to the next.
+TASK_LIST = (16, 394, 328, 150)
+FIRST_HANDLE = (314, 18)
+ROW_STEP = 38
 # A count cannot say whose timer woke a thread; a debugger can, and these are the ones seen so far.
 WAKEUP_NOTE = """
 Note: a wake-up count does not say whose timer fired. Qt's font cache trims itself every 10 s
@@ -65,7 +78,7 @@ QCoreApplication::notifyInternal2 for events of type 1 (QEvent::Timer): the rece
 names its class."""
 
 PROGRAMS = [("vantel", VANTEL, "vantel")]
-if not ARGS.vantel_only:
+if not ARGS.vantel_only and not ARGS.lists_only:
     PROGRAMS += [("bare tray", os.path.join(BIN, "bare_tray"), "bare_tray"),
                  ("kteatime", shutil.which("kteatime"), "kteatime")]
 
@@ -262,6 +275,69 @@ def measure_pulse(d):
     return 100 * (cpu_seconds(d.app.pid) - used) / PULSE_S
 
 
+def settings_file(d):
+    return os.path.join(d.env["XDG_CONFIG_HOME"], "vantel", "vantel.conf")
+
+
+def measure_drop(d):
+    """Drags the third task above the first and lets go; returns ms from the release to the
+    settings file replaced with the new order, and to the first frame of the list after it."""
+    _, info = panel(d)
+    left, top = info["x"] + TASK_LIST[0], info["y"] + TASK_LIST[1]
+    x, y = left + FIRST_HANDLE[0], top + FIRST_HANDLE[1] + 2 * ROW_STEP
+    d.run(["xdotool", "mousemove", str(x), str(y), "mousedown", "1"])
+    for step in range(1, 6):
+        d.run(["xdotool", "mousemove", str(x), str(y + (top + 2 - y) * step // 5)])
+    time.sleep(0.3)
+    path = settings_file(d)
+    before = os.stat(path)
+    replaced = []
+
+    def watch():
+        deadline = time.monotonic() + 5
+        while time.monotonic() < deadline:
+            now = os.stat(path)
+            if (now.st_ino, now.st_mtime_ns) != (before.st_ino, before.st_mtime_ns):
+                replaced.append(time.monotonic() * 1000)
+                return
+            time.sleep(0.0005)
+
+    watcher = threading.Thread(target=watch)
+    watcher.start()
+    out = subprocess.run([FRAME_WATCH, "--release", *map(str, (x, top + 2, left, top, *TASK_LIST[2:]))],
+                         env=d.env, capture_output=True, text=True, timeout=30).stdout.split()
+    watcher.join()
+    check(out[:1] == ["first"] and replaced, f"no frame or no write after the drop: {out}, {replaced}")
+    released = float(out[out.index("at") + 1])
+    return replaced[0] - released, float(out[1])
+
+
+def measure_long_list(count):
+    """With `count` stored tasks and as many completed ones: the median start to docked over
+    LIST_STARTS starts, the memory SETTLE_S after the last spawn (panel never opened), the first
+    opening and the memory after it, and the median drop to stored and to shown over DROPS drops."""
+    f = {}
+    with Desktop(name=f"measure-list-{count}") as d:
+        seed_settings(d, [f"Task {i}" for i in range(1, count + 1)], [f"Done {i}" for i in range(1, count + 1)])
+        docked = []
+        for run in range(LIST_STARTS):
+            if run:
+                stop(d)
+            ms, spawned = launch_docked(d, VANTEL, "vantel")
+            docked.append(ms)
+        time.sleep(max(0.0, spawned + SETTLE_S - time.monotonic()))
+        f["docked"], f["rss"] = statistics.median(docked), rss_mb(d.app.pid)
+        f["first frame"] = open_with_frame_watch(d, docked_icon(d))
+        time.sleep(0.5)
+        f["rss opened"] = rss_mb(d.app.pid)
+        drops = [measure_drop(d) for _ in range(DROPS)]
+        f["stored"] = statistics.median(stored for stored, _ in drops)
+        f["shown"] = statistics.median(shown for _, shown in drops)
+    print(f"  vantel, {count} tasks: drops to stored / shown (ms): "
+          f"{', '.join(f'{a:.0f}/{b:.0f}' for a, b in drops)}", flush=True)
+    return f
+
+
 def describe_wakeups(name, counts):
     busy = sorted(((n, thread) for (_, thread), n in counts.items() if n), reverse=True)
     listed = ", ".join(f"{thread} {n}" for n, thread in busy) or "none"
@@ -288,6 +364,8 @@ def main():
         f = figures[name] = {}
         with Desktop(name=f"measure-{wm_class}") as d:
             f["docked"], f["rss"], f["flash"], first_frames = measure_start(d, program, wm_class)
+            if ARGS.lists_only:
+                continue
             if wm_class == "vantel":
                 frames, memory = measure_panel(d)
                 first_frames.append(frames[0])
@@ -314,8 +392,13 @@ def main():
                       flush=True)
                 f["pulse"] = measure_pulse(d)
 
+    lists = {}
+    for count in LIST_SIZES:
+        print(f"  vantel, {count} tasks: measuring...", flush=True)
+        lists[count] = measure_long_list(count)
+
     v, bare, tea = (figures.get(n, {}) for n in ("vantel", "bare tray", "kteatime"))
-    growth = v["rss 20"] - v["rss 10"] if v else None
+    growth = v["rss 20"] - v["rss 10"] if "rss 20" in v else None
     rows = [
         (f"start to docked tray item, median of {STARTS} (ms)", "docked", 0,
          f"<= 1.3 x bare{', < kteatime' if tea else ''}",
@@ -342,10 +425,28 @@ def main():
          lambda: v["frame"] <= 50),
         ("panel shown before the first click", "flash", None, "no", lambda: not v["flash"]),
     ]
+    small, large = LIST_SIZES
+    for count, (rss, opening, drop, start) in ((small, (65, 30, 50, 10)), (large, (90, 60, 100, 80))):
+        n = lists[count]
+        rows += [
+            (f"{count} tasks + {count} completed: start to docked, median of {LIST_STARTS} (ms)", n["docked"], 0,
+             f"<= {start} over the empty start", lambda n=n, start=start: n["docked"] <= v["docked"] + start),
+            (f"  resident memory {SETTLE_S:.0f} s after start (MB)", n["rss"], 1, f"<= {rss}",
+             lambda n=n, rss=rss: n["rss"] <= rss),
+            ("  resident memory after the first opening (MB)", n["rss opened"], 1, "-", None),
+            ("  tray click to first frame, first opening (ms)", n["first frame"], 0, f"<= {opening}",
+             lambda n=n, opening=opening: n["first frame"] <= opening),
+            (f"  drop to the stored change, median of {DROPS} (ms)", n["stored"], 0, f"<= {drop}",
+             lambda n=n, drop=drop: n["stored"] <= drop),
+            (f"  drop to the frame showing it, median of {DROPS} (ms)", n["shown"], 0, f"<= {drop}",
+             lambda n=n, drop=drop: n["shown"] <= drop),
+        ]
     header = ("figure", "vantel", "bare tray", "kteatime", "target", "met")
     table = []
     for label, key, digits, target, met in rows:
         def cell(p):
+            if isinstance(key, float):
+                return fmt(key, digits) if p is v else "-"
             if key is None:
                 return fmt(growth, digits) if p is v else "-"
             if key not in p:

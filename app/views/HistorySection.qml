@@ -14,6 +14,14 @@ Rectangle {
     // Not stored: every start begins collapsed.
     property bool expanded: false
 
+    // The part of the section on screen, in its own coordinates, as the panel's scroll shows it:
+    // only the rows there (and a margin) are built. Outside a scroll, all of it.
+    property real shownTop: 0
+    property real shownHeight: Infinity
+
+    // Every row is one line high, so the rows' extent is known without building them.
+    readonly property real rowHeight: 30
+
     color: colours.surface
     implicitHeight: content.implicitHeight
 
@@ -148,35 +156,47 @@ Rectangle {
         Item {
             id: body
 
+            // The rows' part on screen, in the rows' own coordinates.
+            readonly property real rowsTop: y + 4
+            readonly property real rowsHeight: section.count * section.rowHeight
+            readonly property real shownFrom: Math.max(0, Math.min(rowsHeight, section.shownTop - rowsTop))
+            readonly property real shownTo: Math.max(shownFrom, Math.min(rowsHeight, section.shownTop + section.shownHeight - rowsTop))
+
             objectName: "historyBody"
             Layout.fillWidth: true
-            Layout.preferredHeight: section.expanded && section.count > 0 ? rows.implicitHeight + 4 : 0
+            Layout.preferredHeight: section.expanded && section.count > 0 ? rowsHeight + 4 : 0
             clip: true
-            // Out of the accessibility tree once closed; positioners skip hidden rows, so it
-            // shows as soon as it opens.
+            // Out of the accessibility tree once closed.
             visible: section.expanded || height > 0
 
             Behavior on Layout.preferredHeight {
                 NumberAnimation { duration: 200; easing.type: Easing.Linear }
             }
 
-            Column {
-                id: rows
+            // A view as tall as the rows' part on screen, over that part, scrolled with it.
+            ListView {
+                id: historyList
 
-                y: 4
+                objectName: "historyList"
+                y: 4 + body.shownFrom
                 width: parent.width
+                height: body.shownTo - body.shownFrom
+                contentY: originY + body.shownFrom
+                interactive: false
+                // Rows built beyond the part on screen, for Tab and the panel's next scroll.
+                displayMarginBeginning: 150
+                displayMarginEnd: 150
+                // No current row: the view would give it the focus, away from the control that has it.
+                currentIndex: -1
+                keyNavigationEnabled: false
+                model: HistoryNotifier.items
 
-                Repeater {
-                    id: repeater
-
-                    objectName: "historyRows"
-                    model: HistoryNotifier.items
-
-                    delegate: HistoryItemRow {
-                        width: rows.width
-                        colours: section.colours
-                        onDeleteClicked: HistoryNotifier.deleteItem(itemId)
-                    }
+                delegate: HistoryItemRow {
+                    width: historyList.width
+                    colours: section.colours
+                    onDeleteClicked: HistoryNotifier.deleteItem(itemId)
+                    onIndexChanged: Qt.callLater(ListOrder.restack, historyList.contentItem)
+                    Component.onCompleted: Qt.callLater(ListOrder.restack, historyList.contentItem)
                 }
             }
         }
@@ -189,6 +209,7 @@ Rectangle {
     component HistoryItemRow: Item {
         id: row
 
+        required property int index
         required property string itemId
         required property string text
         required property string dateText
@@ -196,7 +217,7 @@ Rectangle {
 
         signal deleteClicked()
 
-        implicitHeight: 30
+        implicitHeight: section.rowHeight
 
         HoverHandler { id: rowHover }
 

@@ -4,8 +4,10 @@ import QtQuick.Layouts
 import Vantel
 
 // One task. The first row carries the marks of the task to do next: tint, accent bar, accent
-// ring and bold text. The handle at the trailing end drags the row at once; with any of the
-// row's controls focused, Alt+Up and Alt+Down move the task one place.
+// ring and bold text. The handle at the trailing end drags the row at once (the list takes the
+// press there); with any of the row's controls focused, Alt+Up and Alt+Down move the task one
+// place, and Up, Down, Page Up, Page Down, Home and End take the focus to the same control of
+// another row.
 Item {
     id: row
 
@@ -18,6 +20,8 @@ Item {
     readonly property bool isFirst: index === 0
     readonly property bool hovered: rowHover.hovered
     readonly property bool holdsFocus: ring.activeFocus || cross.activeFocus || handle.activeFocus
+    // Which of the row's controls has the focus: 0 complete, 1 delete, 2 the handle.
+    readonly property int focusedControl: cross.activeFocus ? 1 : handle.activeFocus ? 2 : 0
     // Set by the list: where the row draws itself from its place, following the pointer while
     // it is dragged, or stepping aside to show the gap while another row is.
     property real offset: 0
@@ -28,25 +32,30 @@ Item {
     signal deleteClicked()
     // One place up (-1) or down (+1).
     signal moveRequested(int step)
-    // The pointer on the handle, pressed, moved and released; `rowY` is its height from the
-    // top of the row's place.
-    signal dragStarted(real rowY)
-    signal dragMoved(real rowY)
-    signal dropped()
-    signal dragCanceled()
+    // The focus asked to go to another row by Up, Down, Page Up, Page Down, Home or End.
+    signal focusKeyPressed(int key)
 
     implicitHeight: Math.max(36, label.implicitHeight + 16)
 
     onHoldsFocusChanged: if (holdsFocus) row.focusEntered()
 
-    // Gives the keyboard focus to the delete control, or else to the complete control.
-    function focusControl(deleting) {
-        (deleting ? cross : ring).forceActiveFocus(Qt.TabFocusReason)
+    // Whether `point`, in the row's coordinates, lies on the drag handle.
+    function onHandle(point) {
+        return handle.contains(row.mapToItem(handle, point.x, point.y))
+    }
+
+    // Gives the keyboard focus to one of the row's controls, numbered as `focusedControl`.
+    function focusControl(control) {
+        [ring, cross, handle][control].forceActiveFocus(Qt.TabFocusReason)
     }
 
     Keys.onPressed: event => {
-        if ((event.modifiers & Qt.AltModifier) && (event.key === Qt.Key_Up || event.key === Qt.Key_Down)) {
+        const vertical = event.key === Qt.Key_Up || event.key === Qt.Key_Down
+        if ((event.modifiers & Qt.AltModifier) && vertical) {
             row.moveRequested(event.key === Qt.Key_Up ? -1 : 1)
+            event.accepted = true
+        } else if (event.modifiers === Qt.NoModifier && (vertical || [Qt.Key_PageUp, Qt.Key_PageDown, Qt.Key_Home, Qt.Key_End].includes(event.key))) {
+            row.focusKeyPressed(event.key)
             event.accepted = true
         }
     }
@@ -155,16 +164,7 @@ Item {
 
                 FocusFrame { visible: handle.visualFocus }
 
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: pressed ? Qt.ClosedHandCursor : Qt.OpenHandCursor
-                    // The list must not take the gesture over for scrolling.
-                    preventStealing: true
-                    onPressed: mouse => row.dragStarted(mapToItem(row, mouse.x, mouse.y).y)
-                    onPositionChanged: mouse => row.dragMoved(mapToItem(row, mouse.x, mouse.y).y)
-                    onReleased: row.dropped()
-                    onCanceled: row.dragCanceled()
-                }
+                HoverHandler { cursorShape: Qt.OpenHandCursor }
             }
         }
     }

@@ -71,25 +71,36 @@ Rectangle {
                                              Math.min(pointerContentY - grabY,
                                                       taskList.contentY + taskList.height - dragHeight))
 
+    // The held task, drawn by the list at `dragTop` while its own row may scroll out of sight
+    // and be let go by the view.
+    property taskRef heldTask
+    property string heldText
+
     // The gap (0 before the first row … count after the last) at `contentY` in the list's
     // content: the number of rows whose middle lies above it, so the spacing between two rows
-    // is the gap between them.
+    // is the gap between them. Only the rows near the list's window are built: beyond them the
+    // gap stops at the last one built, and the edge scroll brings the next ones.
     function gapAt(contentY) {
-        for (let i = 0; i < taskRows.count; ++i) {
-            const row = taskRows.itemAt(i)
-            if (contentY < row.y + row.height / 2)
-                return i
+        const middle = taskList.contentY + taskList.height / 2
+        let gap = Math.max(taskList.indexAt(0, middle), taskList.indexAt(0, middle + taskList.spacing))
+        if (gap < 0)
+            return contentY < middle ? 0 : taskList.count
+        const middleOf = i => {
+            const row = taskList.itemAtIndex(i)
+            return row ? row.y + row.height / 2 : NaN
         }
-        return taskRows.count
+        while (gap > 0 && contentY < middleOf(gap - 1))
+            --gap
+        while (gap < taskList.count && contentY >= middleOf(gap))
+            ++gap
+        return gap
     }
 
-    // Where row `index` draws itself from its place.
-    function offsetFor(index, rowY) {
-        if (dragIndex < 0)
+    // Where row `index` draws itself from its place, stepping aside to show the gap.
+    function offsetFor(index) {
+        if (dragIndex < 0 || index === dragIndex)
             return 0
-        if (index === dragIndex)
-            return dragTop - rowY
-        const extent = dragHeight + rowColumn.spacing
+        const extent = dragHeight + taskList.spacing
         if (index > dragIndex && index < dragGap)
             return -extent
         if (index >= dragGap && index < dragIndex)
@@ -97,11 +108,13 @@ Rectangle {
         return 0
     }
 
-    function startDrag(index, row, rowY) {
+    function startDrag(row, rowY) {
         grabY = rowY
         dragHeight = row.height
         pointerY = row.y + rowY - taskList.contentY
-        dragIndex = index
+        heldTask = row.task
+        heldText = row.text
+        dragIndex = row.index
     }
 
     // Dropped: the final index is the gap, one less when the gap lies after the old place;
@@ -118,7 +131,7 @@ Rectangle {
     // Alt+Up, Alt+Down and the handle's accessible actions: one place, stored like a drop.
     function move(index, step) {
         const target = index + step
-        if (dragIndex >= 0 || target < 0 || target >= taskRows.count)
+        if (dragIndex >= 0 || target < 0 || target >= taskList.count)
             return
         TasksNotifier.reorderTask(index, target)
         reveal(target)
@@ -130,33 +143,40 @@ Rectangle {
         HistoryNotifier.completeTask(task)
         TasksNotifier.deleteTask(task.id)
         if (focused)
-            focusRowAt(index, false)
+            focusRowAt(index, 0)
     }
 
     function remove(index, taskId, focused) {
         TasksNotifier.deleteTask(taskId)
         if (focused)
-            focusRowAt(index, true)
+            focusRowAt(index, 1)
     }
 
     // A task completed or deleted from the keyboard hands the focus to the same control of
     // the row that takes its place (the last row, or the add control once none is left).
-    function focusRowAt(index, deleting) {
-        const row = taskRows.itemAt(Math.min(index, taskRows.count - 1)) as TaskRow
+    function focusRowAt(index, control) {
+        taskList.forceLayout()
+        const row = taskList.itemAtIndex(Math.min(index, taskList.count - 1)) as TaskRow
         if (row)
-            row.focusControl(deleting)
+            row.focusControl(control)
         else
             addButton.forceActiveFocus(Qt.TabFocusReason)
     }
 
+    // Up and Down one row, Page Up and Page Down a list's height of rows, Home and End to the
+    // ends: the focus goes to the same control there, the row scrolled into sight.
+    function focusByKey(index, control, key) {
+        const page = Math.max(1, Math.floor(taskList.height / (taskList.itemAtIndex(index).height + taskList.spacing)))
+        const steps = { [Qt.Key_Up]: -1, [Qt.Key_Down]: 1, [Qt.Key_PageUp]: -page, [Qt.Key_PageDown]: page,
+                        [Qt.Key_Home]: -index, [Qt.Key_End]: taskList.count }
+        const target = Math.max(0, Math.min(taskList.count - 1, index + steps[key]))
+        reveal(target)
+        focusRowAt(target, control)
+    }
+
     // Scrolls the list just enough to show row `index` whole.
     function reveal(index) {
-        rowColumn.forceLayout()
-        const row = taskRows.itemAt(index)
-        if (row.y < taskList.contentY)
-            taskList.contentY = row.y
-        else if (row.y + row.height > taskList.contentY + taskList.height)
-            taskList.contentY = row.y + row.height - taskList.height
+        taskList.positionViewAtIndex(index, ListView.Contain)
     }
 
     // Scrolling while a row is held near the list's top or bottom edge: up to `edgeSpeed`
@@ -355,13 +375,13 @@ Rectangle {
             Accessible.name: text
         }
 
-        // Every row is built, however long the list: a drag measures the gap against all of
-        // them, and the column stacks them in the order drawn, which Tab and screen readers follow.
-        Flickable {
+        // Only the rows in the list's window and a margin around it are built, however long the
+        // list; the held row's drag belongs to the list, so it goes on when that row is let go.
+        ListView {
             id: taskList
 
             objectName: "taskList"
-            visible: taskRows.count > 0
+            visible: count > 0
             Accessible.role: Accessible.List
             Accessible.name: "Tasks"
             Layout.fillWidth: true
@@ -370,42 +390,74 @@ Rectangle {
             clip: true
             interactive: contentHeight > height
             boundsBehavior: Flickable.StopAtBounds
-            contentWidth: width
-            contentHeight: rowColumn.implicitHeight
-            // Rows gone from the end leave no blank under the last one.
-            onContentHeightChanged: contentY = Math.max(0, Math.min(contentY, contentHeight - height))
+            spacing: 2
+            // Rows built beyond the window at once (clipped: not drawn), for Tab, the drop gap
+            // and the edge scroll; a cache buffer would build them only later.
+            displayMarginBeginning: 320
+            displayMarginEnd: 320
+            // No current row: the view would give it the focus, away from the control that has it.
+            currentIndex: -1
+            keyNavigationEnabled: false
+            model: TasksNotifier.tasks
 
-            Column {
-                id: rowColumn
+            T.ScrollBar.vertical: PanelScrollBar {
+                objectName: "taskScrollBar"
+                colours: section.colours
+                Accessible.name: "Tasks"
+            }
 
+            delegate: TaskRow {
                 width: taskList.width
-                spacing: 2
+                colours: section.colours
+                offset: section.offsetFor(index)
+                // The list draws the held task itself, above the rows.
+                opacity: index === section.dragIndex ? 0 : 1
+                onCompleteClicked: section.complete(index, task, holdsFocus)
+                onDeleteClicked: section.remove(index, taskId, holdsFocus)
+                onMoveRequested: step => section.move(index, step)
+                onFocusKeyPressed: key => section.focusByKey(index, focusedControl, key)
+                // Tab brings the row into the list's window.
+                onFocusEntered: section.reveal(index)
+                onIndexChanged: Qt.callLater(ListOrder.restack, taskList.contentItem)
+                Component.onCompleted: Qt.callLater(ListOrder.restack, taskList.contentItem)
+            }
 
-                Repeater {
-                    id: taskRows
-
-                    objectName: "taskRows"
-                    model: TasksNotifier.tasks
-
-                    delegate: TaskRow {
-                        id: taskRow
-
-                        width: rowColumn.width
-                        colours: section.colours
-                        offset: section.offsetFor(index, y)
-                        // Above its neighbours while it follows the pointer.
-                        z: index === section.dragIndex ? 1 : 0
-                        onCompleteClicked: section.complete(index, task, holdsFocus)
-                        onDeleteClicked: section.remove(index, taskId, holdsFocus)
-                        onMoveRequested: step => section.move(index, step)
-                        // Tab brings the row into the list's window.
-                        onFocusEntered: section.reveal(index)
-                        onDragStarted: rowY => section.startDrag(index, taskRow, rowY)
-                        onDragMoved: rowY => section.pointerY = y + rowY - taskList.contentY
-                        onDropped: section.drop()
-                        onDragCanceled: section.dragIndex = -1
-                    }
+            Loader {
+                objectName: "heldRow"
+                active: section.dragIndex >= 0
+                y: section.dragTop
+                z: 1
+                width: taskList.width
+                sourceComponent: TaskRow {
+                    index: section.dragIndex
+                    taskId: section.heldTask.id
+                    text: section.heldText
+                    task: section.heldTask
+                    colours: section.colours
+                    enabled: false
                 }
+            }
+
+            // Over the list's window, not its content: takes a press on a row's handle, and only
+            // there; every other press goes on to the rows and the list below.
+            MouseArea {
+                parent: taskList
+                anchors.fill: parent
+                // Above the scroll bar too, which a handle's end reaches under.
+                z: 1
+                preventStealing: true
+                onPressed: mouse => {
+                    const row = taskList.itemAt(mouse.x + taskList.contentX, mouse.y + taskList.contentY) as TaskRow
+                    const onRow = row ? mapToItem(row, mouse.x, mouse.y) : Qt.point(0, 0)
+                    if (!row || !row.onHandle(onRow)) {
+                        mouse.accepted = false
+                        return
+                    }
+                    section.startDrag(row, onRow.y)
+                }
+                onPositionChanged: mouse => section.pointerY = mouse.y
+                onReleased: section.drop()
+                onCanceled: section.dragIndex = -1
             }
         }
     }

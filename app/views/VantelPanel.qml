@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Vantel
 
 // The whole visible content of the panel: a fixed header and alarm banner over a scrolling
@@ -66,6 +67,11 @@ Rectangle {
             contentWidth: width
             contentHeight: sections.implicitHeight
 
+            T.ScrollBar.vertical: PanelScrollBar {
+                colours: look.colours
+                Accessible.name: "Panel"
+            }
+
             // The control that Tab (or anything else) gives the focus scrolls into view.
             readonly property Item focusedItem: panel.Window.activeFocusItem
             onFocusedItemChanged: {
@@ -89,7 +95,11 @@ Rectangle {
 
                 TimerSection { id: timer; width: sections.width }
                 TasksSection { id: tasks; objectName: "tasksSection"; width: sections.width }
-                HistorySection { width: sections.width }
+                HistorySection {
+                    width: sections.width
+                    shownTop: body.contentY - y
+                    shownHeight: body.height
+                }
                 QuotesSection { width: sections.width }
             }
         }

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <private/qaccessiblequickitem_p.h>
 #include <private/qquickitem_p.h>
 
@@ -30,6 +31,10 @@ public:
             state.disabled = true;
             state.focusable = false;
         }
+        // A focus scope (a list view) has the active focus while a control inside it has it;
+        // only the control itself is the focused object to assistive technology.
+        if (state.focused && item()->window() && item()->window()->activeFocusItem() != item())
+            state.focused = false;
         return state;
     }
 

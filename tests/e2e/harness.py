@@ -371,6 +371,24 @@ PANEL_SIZE = (360, 750)
 START_BUTTON = (122, 264)
 
 
+def seed_settings(d, tasks=(), history=()):
+    """Makes vantel's settings file hold only these tasks and completed tasks (texts, top first),
+    written in the stored form, as a start finds them."""
+    def stored(texts, completed):
+        records = [{"id": str(1000 + i), "text": text, "createdAt": "2026-01-05T09:00:00.000",
+                    **({"completedAt": "2026-01-06T10:00:00.000"} if completed else {})}
+                   for i, text in enumerate(texts)]
+        value = json.dumps(records, separators=(",", ":"))
+        return '"' + value.replace("\\", "\\\\").replace('"', '\\"') + '"'
+    folder = os.path.join(d.env["XDG_CONFIG_HOME"], "vantel")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "vantel.conf"), "w", encoding="utf-8") as f:
+        f.write("[General]\n")
+        f.write(f"vantel-tasks={stored(tasks, False)}\n")
+        if history:
+            f.write(f"vantel-history={stored(history, True)}\n")
+
+
 def vantel_windows(d, visible):
     """(window id, xwininfo dict) of every window of vantel's, or only the viewable ones."""
     return [(wid, info) for wid in d.search(classname="^vantel$", onlyvisible=visible)

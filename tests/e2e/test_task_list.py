@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""The task list in the real program: a long list reordered by dragging, and the whole list
-worked from the keyboard alone and through the accessibility tree, each order checked again
-after a restart.
+"""The task list in the real program: a long list reordered by dragging, the whole list worked
+from the keyboard alone and through the accessibility tree, and a list of ten thousand tasks
+reached by keys and the scroll bar and reordered, each order checked again after a restart.
 
 vantel runs on a private desktop (Xvfb, openbox, trayer, a private session bus with the AT-SPI
 bus, accessibility always on). The mouse opens the panel from the tray and, in the drag test,
@@ -11,13 +11,12 @@ the way a screen reader does (a11y_tree.py under Debian's python3 with pyatspi).
 usage: test_task_list.py <vantel> [<python3 with pyatspi>]
 """
 
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import (docked_icon, Accessibility, Desktop, check, panel, program_from_argv, run_tests,  # noqa: E402
-                     toggle_panel, wait_equal, wait_until)
+                     seed_settings, toggle_panel, wait_equal, wait_until)
 
 PROGRAM = program_from_argv()
 A11Y_PYTHON = sys.argv[2] if len(sys.argv) > 2 else "/usr/bin/python3"
@@ -27,24 +26,13 @@ BUTTON, LABEL, TEXT = "push button", "label", "text"
 NO_QUOTES = {"VANTEL_QUOTES_URL": "http://127.0.0.1:9"}
 
 
-def seed_tasks(d, texts):
-    """Makes the task list `texts` (top first) all that vantel's settings file holds."""
-    tasks = [{"id": str(1000 + i), "text": text, "createdAt": "2026-01-05T09:00:00.000"}
-             for i, text in enumerate(texts)]
-    value = json.dumps(tasks, separators=(",", ":")).replace("\\", "\\\\").replace('"', '\\"')
-    folder = os.path.join(d.env["XDG_CONFIG_HOME"], "vantel")
-    os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, "vantel.conf"), "w", encoding="utf-8") as f:
-        f.write(f'[General]\nvantel-tasks="{value}"\n')
-
-
 def start(d, a11y, tasks=None):
     """(Re)starts vantel, with only `tasks` stored if given, and opens its panel."""
     if d.app is not None:
         d.app.kill()
         d.app.wait()
     if tasks is not None:
-        seed_tasks(d, tasks)
+        seed_settings(d, tasks)
     d.launch(PROGRAM, {**Accessibility.ENV, **NO_QUOTES})
     toggle_panel(d, docked_icon(d), message="the panel to open")
     a11y.wait_for("Start", BUTTON)
@@ -173,6 +161,53 @@ def test_drag_to_the_top_of_a_long_list(d, a11y):
     check(d.app.poll() is None, "vantel ended")
 
 
+def test_ten_thousand_tasks(d, a11y):
+    texts = [f"Task {i}" for i in range(1, 10001)]
+    start(d, a11y, tasks=texts)
+    wait_until(lambda: announced(a11y)[:4] == texts[:4], timeout=10, message="the first rows")
+    # Only the rows around the list's window are built, so only they are in the tree.
+    check(len(announced(a11y)) < 50, f"rows built: {len(announced(a11y))}")
+
+    # From the keyboard: End takes the focus to the last task, Home back to the first.
+    tab_to(d, a11y, "Complete task", "Task 1")
+    d.key("End")
+    wait_focused(a11y, "Complete task", "Task 10000")
+    d.key("Home")
+    wait_focused(a11y, "Complete task", "Task 1")
+
+    # With the pointer: the scroll bar's thumb dragged to its end shows the last task.
+    wid, info = panel(d)
+    d.run(["xdotool", "windowmove", str(wid), "400", str(info["y"])])
+    wait_until(lambda: (a11y.find("Tasks", "list") or {}).get("x", 1000) < 800, timeout=10,
+               message="the panel on the screen")
+    bar = a11y.find("Tasks", "scroll bar")
+    x = bar["x"] + bar["width"] // 2
+    d.run(["xdotool", "mousemove", str(x), str(bar["y"] + 3), "mousedown", "1"])
+    for step in range(1, 6):
+        d.run(["xdotool", "mousemove", str(x), str(bar["y"] + 3 + (bar["height"] + 20) * step // 5)])
+    d.run(["xdotool", "mouseup", "1"])
+    wait_until(lambda: announced(a11y)[-1:] == ["Task 10000"], timeout=10, message="the last row scrolled into sight")
+
+    # The last task dragged two rows up, and stored.
+    handle = next(node for node in a11y.tree() if node["name"] == "Reorder task" and node["description"] == "Task 10000")
+    above = next(node for node in a11y.tree() if node["name"] == "Reorder task" and node["description"] == "Task 9998")
+    x, y = handle["x"] + handle["width"] // 2, handle["y"] + handle["height"] // 2
+    target = above["y"] + 2
+    d.run(["xdotool", "mousemove", str(x), str(y), "mousedown", "1"])
+    for step in range(1, 6):
+        d.run(["xdotool", "mousemove", str(x), str(y + (target - y) * step // 5)])
+    d.run(["xdotool", "mouseup", "1"])
+    moved = ["Task 10000", "Task 9998", "Task 9999"]
+    wait_equal(lambda: announced(a11y)[-3:], moved, timeout=10, message="the order after the drag")
+
+    start(d, a11y)
+    tab_to(d, a11y, "Complete task", "Task 1")
+    d.key("End")
+    wait_focused(a11y, "Complete task", "Task 9999")
+    wait_equal(lambda: announced(a11y)[-3:], moved, timeout=10, message="the order after a restart")
+    check(d.app.poll() is None, "vantel ended")
+
+
 if __name__ == "__main__":
     # One desktop for both: each test starts vantel afresh on the task list it needs.
     with Desktop(name="task-list") as desktop:
@@ -180,4 +215,5 @@ if __name__ == "__main__":
         run_tests([
             ("drag to the top of a long list", lambda: test_drag_to_the_top_of_a_long_list(desktop, accessibility)),
             ("keyboard and screen reader", lambda: test_keyboard_and_screen_reader(desktop, accessibility)),
+            ("ten thousand tasks", lambda: test_ten_thousand_tasks(desktop, accessibility)),
         ])

@@ -33,10 +33,11 @@ TestCase {
     }
 
     function rows(section) {
-        const repeater = findChild(section, "historyRows")
+        const list = findChild(section, "historyList")
+        list.forceLayout()
         const result = []
-        for (let i = 0; i < repeater.count; ++i)
-            result.push(repeater.itemAt(i))
+        for (let i = 0; i < list.count; ++i)
+            result.push(list.itemAtIndex(i))
         return result
     }
 
@@ -166,6 +167,8 @@ TestCase {
     function test_accessibleRolesAndNames(data) {
         const section = createTemporaryObject(sectionComponent, testCase)
         complete("Stretch")
+        // The list builds its rows when it lays itself out, before the next frame.
+        tryVerify(() => findChild(section, data.objectName))
         const item = findChild(section, data.objectName)
         compare(item.Accessible.role, data.role)
         // The date's name is the date it shows, whatever the clock says by now.

@@ -41,6 +41,53 @@ TestCase {
         return panel
     }
 
+    // A long history builds only the rows the panel's scroll shows and a margin, wherever the
+    // panel is scrolled; the first and the last row are reached by scrolling.
+    function test_longHistoryBuildsOnlyTheRowsOnScreen() {
+        const panel = createPanel()
+        const before = HistoryNotifier.count
+        for (let i = 1; i <= 1000; ++i) {
+            TasksNotifier.addTask("Done " + i)
+            const tasks = TasksNotifier.tasks
+            const task = tasks.data(tasks.index(0, 0), Qt.UserRole + 3)
+            HistoryNotifier.completeTask(task)
+            TasksNotifier.deleteTask(task.id)
+        }
+        const body = findChild(panel, "panelBody")
+        const list = findChild(panel, "historyList")
+        const header = findChild(panel, "historyHeader")
+        const builtTexts = () => {
+            const texts = []
+            for (let i = 0; i < list.contentItem.children.length; ++i) {
+                const text = findChild(list.contentItem.children[i], "historyText")
+                if (text)
+                    texts.push(text.text)
+            }
+            return texts
+        }
+        try {
+            checkLongHistory(panel, body, list, header, builtTexts)
+        } finally {
+            // What the other tests find: the history they left.
+            while (HistoryNotifier.count > before)
+                HistoryNotifier.deleteItem(HistoryNotifier.items.data(HistoryNotifier.items.index(0, 0), Qt.UserRole + 1))
+        }
+    }
+
+    function checkLongHistory(panel, body, list, header, builtTexts) {
+        mouseClick(header)
+        tryVerify(() => body.contentHeight > 1000 * 30)
+        tryVerify(() => builtTexts().includes("Done 1000"))
+        verify(builtTexts().length < 50, builtTexts().length)
+
+        body.contentY = body.contentHeight - body.height
+        tryVerify(() => builtTexts().includes("Done 1"))
+        verify(builtTexts().length < 50, builtTexts().length)
+        const last = list.itemAtIndex(999)
+        const place = last.mapToItem(body, 0, 0)
+        verify(place.y >= 0 && place.y + last.height <= body.height, place.y)
+    }
+
     function test_fixedSizeAndThemeColour() {
         const panel = createPanel()
         compare(panel.width, 360)

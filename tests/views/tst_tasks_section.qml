@@ -70,10 +70,10 @@ TestCase {
 
     // Row `index` where it is drawn: the rows laid out and the list given its height.
     function rowAt(section, index) {
-        const rows = findChild(section, "taskRows")
-        rows.parent.forceLayout()
-        waitForItemPolished(findChild(section, "taskList").parent)
-        return rows.itemAt(index)
+        const list = findChild(section, "taskList")
+        waitForItemPolished(list.parent)
+        list.forceLayout()
+        return list.itemAtIndex(index)
     }
 
     function typeText(text) {
@@ -309,7 +309,7 @@ TestCase {
         for (let i = 1; i <= 4; ++i)
             mouseMove(list, start.x, start.y + (target - start.y) * i / 4)
         for (const row of rows) {
-            const drawnTop = row.y + findChild(row, "rowBody").y
+            const drawnTop = row === held ? findChild(section, "heldRow").y : row.y + findChild(row, "rowBody").y
             if (row === held) {
                 verify(drawnTop >= list.contentY - 0.5 && drawnTop + row.height <= list.contentY + list.height + 0.5,
                        "the held row left the list's window: " + drawnTop)
@@ -364,12 +364,127 @@ TestCase {
             section.scrollFor(0.02)
         compare(list.contentY, 0)
         compare(section.scrollSpeed, 0)
-        const held = rowAt(section, 11)
-        compare(held.y + findChild(held, "rowBody").y, 0)
+        compare(findChild(section, "heldRow").y, 0)
         mouseRelease(list, start.x, 1)
 
         compare(storedTexts(), ["Task 1"].concat(texts.slice(1).reverse()))
         tryVerify(() => /^\[\{[^}]*"text":"Task 1"/.test(testPlatform.preference("vantel-tasks")))
+    }
+
+    // The task rows the list has built.
+    function builtRows(list) {
+        let rows = 0
+        for (let i = 0; i < list.contentItem.children.length; ++i)
+            if (list.contentItem.children[i].taskId !== undefined)
+                ++rows
+        return rows
+    }
+
+    // A long list builds only the rows near its window, wherever it is scrolled; the bottom row,
+    // held at the top edge while the list scrolls all the way up (its own row let go on the
+    // way), still lands first.
+    function test_longListBuildsOnlyTheRowsNearItsWindow() {
+        const texts = []
+        for (let i = 1; i <= 1000; ++i)
+            texts.push("Task " + i)
+        addTasks(texts)
+        const section = createTemporaryObject(sectionComponent, testCase, { y: 100 })
+        const list = findChild(section, "taskList")
+        findChild(section, "edgeScroll").running = false
+        compare(list.height, 150)
+        verify(builtRows(list) < 50, builtRows(list))
+        list.contentY = list.contentHeight - list.height
+        const last = rowAt(section, 999)
+        compare(findChild(last, "taskText").text, "Task 1")
+        verify(builtRows(list) < 50, builtRows(list))
+
+        const handle = findChild(last, "dragHandle")
+        const start = handle.mapToItem(list, handle.width / 2, handle.height / 2)
+        mousePress(list, start.x, start.y)
+        mouseMove(list, start.x, -30)
+        for (let i = 0; i < 1000 && list.contentY > 0; ++i)
+            section.scrollFor(0.5)
+        compare(list.contentY, 0)
+        verify(builtRows(list) < 50, builtRows(list))
+        mouseMove(list, start.x, 1)
+        mouseRelease(list, start.x, 1)
+
+        compare(storedTexts().slice(0, 3), ["Task 1", "Task 1000", "Task 999"])
+        compare(storedTexts().length, 1000)
+        compare(findChild(rowAt(section, 0), "taskText").text, "Task 1")
+    }
+
+    // Tab walks the rows in list order however far the list has to scroll, and so does a
+    // screen reader: the item tree holds the built rows in list order, also after rows were
+    // built again above the window or moved.
+    function test_longListKeepsRowsInListOrder() {
+        const texts = []
+        for (let i = 1; i <= 200; ++i)
+            texts.push("Task " + i)
+        addTasks(texts)
+        const section = createTemporaryObject(sectionComponent, testCase)
+        const list = findChild(section, "taskList")
+        const treeOrder = () => {
+            const indices = []
+            for (let i = 0; i < list.contentItem.children.length; ++i) {
+                const child = list.contentItem.children[i]
+                if (child.taskId !== undefined)
+                    indices.push(child.index)
+            }
+            return indices
+        }
+        const sorted = indices => indices.slice().sort((a, b) => a - b)
+
+        list.contentY = list.contentHeight - list.height
+        rowAt(section, 199)
+        list.contentY = 0
+        rowAt(section, 0)
+        tryVerify(() => treeOrder().join() === sorted(treeOrder()).join(), 1000, treeOrder().join())
+        TasksNotifier.reorderTask(5, 0)
+        tryVerify(() => treeOrder().join() === sorted(treeOrder()).join(), 1000, treeOrder().join())
+
+        findChild(rowAt(section, 0), "completeButton").forceActiveFocus(Qt.TabFocusReason)
+        for (let row = 0; row < 40; ++row) {
+            for (const control of ["completeButton", "deleteButton", "dragHandle"]) {
+                verify(findChild(rowAt(section, row), control).activeFocus, `${control} of row ${row}`)
+                keyClick(Qt.Key_Tab)
+            }
+        }
+        verify(list.contentY > 0)
+    }
+
+    function test_keysTakeTheFocusToAnotherRow_data() {
+        return [
+            { tag: "Down", key: Qt.Key_Down, from: 5, to: 6 },
+            { tag: "Up", key: Qt.Key_Up, from: 5, to: 4 },
+            { tag: "Up on the first row", key: Qt.Key_Up, from: 0, to: 0 },
+            { tag: "Page Down: the rows a window holds whole", key: Qt.Key_PageDown, from: 5, to: 8 },
+            { tag: "Page Up near the top", key: Qt.Key_PageUp, from: 2, to: 0 },
+            { tag: "End", key: Qt.Key_End, from: 5, to: 99 },
+            { tag: "Home", key: Qt.Key_Home, from: 99, to: 0 },
+        ]
+    }
+
+    // The same control of the row the key names takes the focus, scrolled into the window; the
+    // list's order stays as it was.
+    function test_keysTakeTheFocusToAnotherRow(data) {
+        const texts = []
+        for (let i = 1; i <= 100; ++i)
+            texts.push("Task " + i)
+        addTasks(texts)
+        const order = storedTexts()
+        const section = createTemporaryObject(sectionComponent, testCase)
+        const list = findChild(section, "taskList")
+        section.reveal(data.from)
+        findChild(rowAt(section, data.from), "deleteButton").forceActiveFocus(Qt.TabFocusReason)
+
+        keyClick(data.key)
+
+        const row = rowAt(section, data.to)
+        verify(findChild(row, "deleteButton").activeFocus)
+        verify(row.y >= list.contentY - 0.5 && row.y + row.height <= list.contentY + list.height + 0.5,
+               `row ${data.to} at ${row.y}, window from ${list.contentY}`)
+        compare(storedTexts(), order)
     }
 
     // Alt+Up and Alt+Down on any of a row's controls move its task one place and keep the
