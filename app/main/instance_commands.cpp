@@ -1,5 +1,6 @@
 #include "instance_commands.h"
 
+#include "detached_operation.h"
 #include "timer_provider.h"
 #include "tray_service.h"
 #include "vantel_root.h"
@@ -25,7 +26,7 @@ InstanceCommands::InstanceCommands(VantelRoot& root, ProviderScope& scope)
     , channel_(scope.messenger(), u"com.vantel/instance"_s) {
     report_.setSingleShot(true);
     report_.setInterval(0);
-    connect(&report_, &QTimer::timeout, this, [this] { channel_.invokeMethod(u"status"_s, status()); });
+    connect(&report_, &QTimer::timeout, this, [this] { detach(channel_.invokeMethod(u"status"_s, status()), "InstanceCommands.status"); });
     channel_.setMethodCallHandler(
         [this](const MethodCall& call, const MethodChannel::Respond& respond) { handle(call, respond); });
 }
@@ -35,7 +36,7 @@ InstanceCommands::~InstanceCommands() {
 }
 
 void InstanceCommands::ready() {
-    channel_.invokeMethod(u"ready"_s);
+    detach(channel_.invokeMethod(u"ready"_s), "InstanceCommands.ready");
 }
 
 QCborMap InstanceCommands::status() const {
@@ -49,7 +50,7 @@ QCborMap InstanceCommands::status() const {
 void InstanceCommands::handle(const MethodCall& call, const MethodChannel::Respond& respond) {
     const QString& method = call.method;
     if (method == u"toggle"_s || method == u"show"_s || method == u"hide"_s) {
-        panel(method, respond);
+        detach(panel(method, respond), "InstanceCommands.panel");
     } else if (method == u"status"_s) {
         respond(MethodResponse::success(status()));
     } else if (method == u"follow"_s) {

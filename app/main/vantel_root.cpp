@@ -1,6 +1,7 @@
 #include "vantel_root.h"
 
 #include "audio_service.h"
+#include "detached_operation.h"
 #include "focus_record_provider.h"
 #include "history_provider.h"
 #include "log_categories.h"
@@ -69,12 +70,15 @@ VantelRoot::~VantelRoot() {
 void VantelRoot::scheduleInit() {
     // The window is never shown before the first tray click, so no frame is drawn at start;
     // start-up runs once the event loop has taken its first turn.
-    QTimer::singleShot(0, this, [this] { runInit(); });
+    QTimer::singleShot(0, this, [this] { detach(runInit(), "VantelRoot.init"); });
 }
 
 QCoro::Task<> VantelRoot::runInit() {
+    const QPointer<VantelRoot> self(this);
     try {
         co_await _init();
+        if (!self)
+            co_return;
         commands_.ready();
         // The tray item is in place: the loop's next turns build the page, and a loop that has
         // ended (start-up may finish as the program's last messages are delivered) builds none.
@@ -88,22 +92,27 @@ QCoro::Task<> VantelRoot::runInit() {
     } catch (...) {
         logInitError("unknown error", "  at VantelRoot::_init");
     }
-    emit startFailed();
+    if (self)
+        emit startFailed();
 }
 
 QCoro::Task<> VantelRoot::_init() {
-    co_await scope_->read(themeProvider).load();
-    co_await scope_->read(tasksProvider).load();
-    co_await scope_->read(historyProvider).load();
-    co_await scope_->read(quotesProvider).load();
+    // The scope outlives the root; the root itself is checked after the waits.
+    ProviderScope& scope = *scope_;
+    const QPointer<VantelRoot> self(this);
+    co_await scope.read(themeProvider).load();
+    co_await scope.read(tasksProvider).load();
+    co_await scope.read(historyProvider).load();
+    co_await scope.read(quotesProvider).load();
+    if (!self)
+        co_return;
 
     _wireAlarm();
-    TimerNotifier& timer = scope_->read(timerProvider);
-    TrayService& tray = scope_->read(trayService);
-    timer.onTrayTitle = [&tray](const QString& title) { tray.setTitle(title); };
-    scope_->read(focusRecordProvider).recordFrom(timer, scope_->read(tasksProvider));
+    TimerNotifier& timer = scope.read(timerProvider);
+    TrayService& tray = scope.read(trayService);
+    timer.onTrayTitle = [&tray](const QString& title) { detach(tray.setTitle(title), "TrayService.setTitle"); };
+    scope.read(focusRecordProvider).recordFrom(timer, scope.read(tasksProvider));
 
-    QPointer<VantelRoot> self(this);
     std::function<void()> onQuit = [] {
         // Quit at once: nothing to hide or stop first, every write is already on disk.
         std::fflush(nullptr);
@@ -114,16 +123,16 @@ QCoro::Task<> VantelRoot::_init() {
             co_await self->_togglePanel();
     };
     co_await tray.init(onQuit, onToggle);
-    co_await scope_->read(windowManagerProvider).hide();
+    co_await scope.read(windowManagerProvider).hide();
 }
 
 void VantelRoot::_wireAlarm() {
     AudioService& audio = scope_->read(audioService);
     scope_->read(timerProvider).onAlarm = [&audio](bool on) {
         if (on)
-            audio.start();
+            detach(audio.start(), "AudioService.start");
         else
-            audio.stop();
+            detach(audio.stop(), "AudioService.stop");
     };
 }
 
@@ -135,31 +144,41 @@ QCoro::Task<> VantelRoot::_togglePanel() {
 }
 
 QCoro::Task<> VantelRoot::_showPanel() {
+    const QPointer<VantelRoot> self(this);
     opening_ = true;
-    const auto opened = qScopeGuard([this] { opening_ = false; });
+    const auto opened = qScopeGuard([self] {
+        if (self)
+            self->opening_ = false;
+    });
     TimerNotifier& timer = scope_->read(timerProvider);
     if (timer.state()->alarmVisible) {
         timer.dismissAlarm();
-        scope_->read(audioService).stop();
+        detach(scope_->read(audioService).stop(), "AudioService.stop");
     }
     // Every opening asks for one new quotation; the panel does not wait for it.
-    scope_->read(quotesProvider).fetchNew();
+    detach(scope_->read(quotesProvider).fetchNew(), "QuotesNotifier.fetchNew");
     co_await _positionBelowTray();
+    if (!self)
+        co_return;
     if (page_.complete)
         std::exchange(page_, {}).complete();
     const WindowManager& window = scope_->read(windowManagerProvider);
     co_await window.show();
     co_await window.focus();
-    panelVisible_ = true;
+    if (self)
+        panelVisible_ = true;
 }
 
 QCoro::Task<> VantelRoot::_positionBelowTray() {
+    const QPointer<VantelRoot> self(this);
     const double dpr = devicePixelRatio();
     std::optional<QRectF> icon;
+    const TrayManager& tray = scope_->read(trayManagerProvider);
     try {
-        icon = co_await scope_->read(trayManagerProvider).getBounds(dpr);
+        icon = co_await tray.getBounds(dpr);
     } catch (const std::exception& error) {
-        logOnce(boundsFailureLogged_, "[VantelRoot] tray bounds unknown: ", error.what());
+        if (self)
+            logOnce(boundsFailureLogged_, "[VantelRoot] tray bounds unknown: ", error.what());
     }
     // Asked at every opening: the bar may have moved or a screen been plugged in since the last.
     QList<ScreenArea> displays;
@@ -167,7 +186,8 @@ QCoro::Task<> VantelRoot::_positionBelowTray() {
     try {
         displays = co_await screens.getAllDisplays();
     } catch (const std::exception& error) {
-        logOnce(screensFailureLogged_, "[VantelRoot] screens unknown: ", error.what());
+        if (self)
+            logOnce(screensFailureLogged_, "[VantelRoot] screens unknown: ", error.what());
     }
     // Where the icon cannot be trusted, the panel opens on the screen the user is looking at.
     std::optional<QPointF> pointer;
@@ -176,6 +196,8 @@ QCoro::Task<> VantelRoot::_positionBelowTray() {
     } catch (const std::exception&) {
         // Then on the primary screen.
     }
+    if (!self)
+        co_return;
     if (icon) {
         try {
             co_await _placeWindow(placePanel(icon, displays, pointer));
@@ -184,10 +206,12 @@ QCoro::Task<> VantelRoot::_positionBelowTray() {
             // Fall back to the place without the icon below.
         }
     }
-    co_await _placeWindow(placePanel(std::nullopt, displays, pointer));
+    if (self)
+        co_await _placeWindow(placePanel(std::nullopt, displays, pointer));
 }
 
 QCoro::Task<> VantelRoot::_placeWindow(PanelPlacement placement) {
+    const QPointer<VantelRoot> self(this);
     const WindowManager& window = scope_->read(windowManagerProvider);
     const double dpr = devicePixelRatio();
     if (placement.height != windowHeight_) {
@@ -195,14 +219,18 @@ QCoro::Task<> VantelRoot::_placeWindow(PanelPlacement placement) {
         co_await window.setMinimumSize(size, dpr);
         co_await window.setMaximumSize(size, dpr);
         co_await window.setSize(size, dpr);
+        if (!self)
+            co_return;
         windowHeight_ = placement.height;
     }
     co_await window.setPosition(placement.position, dpr);
 }
 
 QCoro::Task<> VantelRoot::_hidePanel() {
+    const QPointer<VantelRoot> self(this);
     co_await scope_->read(windowManagerProvider).hide();
-    panelVisible_ = false;
+    if (self)
+        panelVisible_ = false;
 }
 
 void VantelRoot::onTimerChanged() {
@@ -213,15 +241,15 @@ void VantelRoot::onTimerChanged() {
     NotificationService& notifications = scope_->read(notificationService);
     if (alarmShown_ && !panelVisible_ && !opening_) {
         announced_ = true;
-        notifications.notify(alarmMessage(timer.mode()));
+        detach(notifications.notify(alarmMessage(timer.mode())), "NotificationService.notify");
     } else if (!alarmShown_ && std::exchange(announced_, false)) {
-        notifications.withdraw();
+        detach(notifications.withdraw(), "NotificationService.withdraw");
     }
 }
 
-void VantelRoot::hidePanel() { _hidePanel(); }
+void VantelRoot::hidePanel() { detach(_hidePanel(), "VantelRoot.hide"); }
 
 void VantelRoot::onWindowBlur() {
     if (panelVisible_)
-        _hidePanel();
+        detach(_hidePanel(), "VantelRoot.hide");
 }

@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -44,6 +46,8 @@ private slots:
     void eachOpeningAsksForOneQuote();
     void anAlarmWhileHiddenIsAnnounced_data();
     void anAlarmWhileHiddenIsAnnounced();
+    void workLeftRunningEndsWhenTheRootIsGone_data();
+    void workLeftRunningEndsWhenTheRootIsGone();
 };
 
 void TestVantelRoot::placesThePanelUnderTheTrayIcon_data() {
@@ -323,6 +327,38 @@ void TestVantelRoot::anAlarmWhileHiddenIsAnnounced() {
     for (const MethodCall& call : platform.notifications.calls)
         sent.append((call.method + u' ' + call.arguments.toMap().value(u"summary"_s).toString()).trimmed());
     QCOMPARE(sent, calls);
+}
+
+void TestVantelRoot::workLeftRunningEndsWhenTheRootIsGone_data() {
+    QTest::addColumn<QString>("work");
+    QTest::addColumn<QStringList>("windowCalls");
+    QTest::addColumn<QStringList>("trayCalls");
+    // Each is left waiting for its first answer when the root is destroyed; the answers then
+    // arrive, and nothing that needs the root may follow (under AddressSanitizer, a use of the
+    // dead root ends the test).
+    QTest::newRow("start-up") << u"init"_s << QStringList() << QStringList();
+    QTest::newRow("show") << u"show"_s << QStringList() << QStringList{"getBounds"};
+    QTest::newRow("hide") << u"hide"_s << QStringList{"hide"} << QStringList();
+}
+
+void TestVantelRoot::workLeftRunningEndsWhenTheRootIsGone() {
+    QFETCH(QString, work);
+    QFETCH(QStringList, windowCalls);
+    QFETCH(QStringList, trayCalls);
+    TestPlatform platform;
+    auto root = std::make_unique<VantelRoot>(platform.scope);
+    if (work == u"init"_s)
+        root->_init();
+    else if (work == u"show"_s)
+        root->_showPanel();
+    else
+        root->hidePanel();
+    root.reset();
+
+    platform.connection.deliverPending();
+
+    QCOMPARE(platform.windowManager.methods(), windowCalls);
+    QCOMPARE(platform.trayManager.methods(), trayCalls);
 }
 
 QTEST_GUILESS_MAIN(TestVantelRoot)
