@@ -456,20 +456,25 @@ void TestSession::aConnectionThatSendsMoreIsClosed() {
     app.answers.insert(u"status"_s, MethodResponse::success(status(u"24:13"_s)));
     app.send(u"ready"_s);
 
-    QLocalSocket client;
-    client.connectToServer(name);
-    QVERIFY(client.waitForConnected(5000));
-    client.write(request);
-    if (!firstLine.isEmpty()) {
-        QCOMPARE(readLine(client), firstLine);
-        client.write(then);
+    // More times than there are places for clients: each closed one gives its place back.
+    for (int i = 0; i <= SingleInstance::maxClients; ++i) {
+        QLocalSocket client;
+        client.connectToServer(name);
+        QVERIFY(client.waitForConnected(5000));
+        client.write(request);
+        if (!firstLine.isEmpty()) {
+            QCOMPARE(readLine(client), firstLine);
+            client.write(then);
+        }
+        QTRY_VERIFY(closedUnanswered(client));
     }
-    QTRY_VERIFY(closedUnanswered(client));
     // A follower that is closed is followed no more.
     if (!firstLine.isEmpty())
         QTRY_COMPARE(app.calls.last(), u"follow false"_s);
     else
         QCOMPARE(app.calls, QStringList());
+    auto later = startLater(name, lock, "status");
+    QCOMPARE(outcome(later).out, "24:13\n");
 }
 
 void TestSession::connectionsBeyondTheLimitAreClosed() {
