@@ -263,6 +263,8 @@ def many_connections(d):
                 clients.append(connect(d))
             except BlockingIOError:
                 time.sleep(0.001)  # the queue of connections waiting to be taken is full
+            except OSError as error:
+                raise TestFailure(f"the socket went away after {len(clients)} connections: {error}") from None
     finally:
         for client in clients:
             client.close()

@@ -142,6 +142,7 @@ def test_a_runtime_folder_without_write_permission_gives_one_vantel():
             check(first.poll() is None, "the first Vantel ended")
             check(len(tray_icons(d)) == 1, f"{len(tray_icons(d))} tray items")
             wait_until(lambda: panel_shown(d), message="the second start to open the first's panel")
+            d.screenshot("read_only_runtime.png", crop=(840, 0, 440, 800))
 
 
 run_tests([(f"{signal.Signals(s).name} right after adding a task", lambda s=s: signal_right_after_adding(s))
