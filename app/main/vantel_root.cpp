@@ -16,6 +16,7 @@
 #include "window_manager.h"
 
 #include <QCoreApplication>
+#include <QCoro/QCoroSignal>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScopeGuard>
@@ -44,6 +45,10 @@ void logOnce(bool& logged, const char* prefix, const char* what) {
         qCWarning(lcApp).noquote() << QString::fromUtf8(prefix) + QString::fromUtf8(what);
 }
 
+QString windowTitle(const TimerNotifier& timer) {
+    return timer.phase() == TimerPhase::running ? timer.displayTime() + u" — Vantel"_s : u"Vantel"_s;
+}
+
 void logInitError(const char* what, const char* trace) {
     qCDebug(lcApp).noquote() << u"[VantelRoot] _init error: %1\n%2"_s.arg(QString::fromUtf8(what),
                                                                           QString::fromUtf8(trace));
@@ -58,6 +63,9 @@ VantelRoot::VantelRoot(ProviderScope& scope, QObject* parent)
     const TimerNotifier& timer = scope.read(timerProvider);
     alarmShown_ = timer.alarmVisible();
     connect(&timer, &Notifier::stateChanged, this, &VantelRoot::onTimerChanged);
+    hostWait_.setSingleShot(true);
+    hostWait_.setInterval(std::chrono::seconds(2));
+    connect(&hostWait_, &QTimer::timeout, this, [this] { becomeWindow(); });
 }
 
 VantelRoot::~VantelRoot() {
@@ -99,9 +107,12 @@ QCoro::Task<> VantelRoot::_init() {
     _wireAlarm();
     TimerNotifier& timer = scope_->read(timerProvider);
     TrayService& tray = scope_->read(trayService);
-    timer.onTrayTitle = [&tray](const QString& title) { tray.setTitle(title); };
-
     QPointer<VantelRoot> self(this);
+    timer.onTrayTitle = [&tray, self](const QString& title) {
+        tray.setTitle(title);
+        if (self)
+            self->updateWindowTitle();
+    };
     std::function<void()> onQuit = [] {
         // Quit at once: nothing to hide or stop first, every write is already on disk.
         std::fflush(nullptr);
@@ -113,6 +124,15 @@ QCoro::Task<> VantelRoot::_init() {
     };
     co_await tray.init(onQuit, onToggle);
     co_await scope_->read(windowManagerProvider).hide();
+
+    // A desktop without a tray host gets the panel as a window, once a host has had its chance.
+    TrayManager& trayManager = scope_->read(trayManagerProvider);
+    connect(&trayManager, &TrayManager::trayHostChanged, this, &VantelRoot::onTrayHostChanged);
+    const std::optional<bool> hostAvailable = co_await trayManager.isHostAvailable();
+    if (hostAvailable == false) {
+        onTrayHostChanged(false);
+        co_await qCoro(this, &VantelRoot::trayHostSettled);
+    }
 }
 
 void VantelRoot::_wireAlarm() {
@@ -142,7 +162,9 @@ QCoro::Task<> VantelRoot::_showPanel() {
     }
     // Every opening asks for one new quotation; the panel does not wait for it.
     scope_->read(quotesProvider).fetchNew();
-    co_await _positionBelowTray();
+    // A window stays where it was put or dragged.
+    if (!windowed_)
+        co_await _positionBelowTray();
     if (page_.complete)
         std::exchange(page_, {}).complete();
     const WindowManager& window = scope_->read(windowManagerProvider);
@@ -159,22 +181,26 @@ QCoro::Task<> VantelRoot::_positionBelowTray() {
     } catch (const std::exception& error) {
         logOnce(boundsFailureLogged_, "[VantelRoot] tray bounds unknown: ", error.what());
     }
-    // Asked at every opening: the bar may have moved or a screen been plugged in since the last.
-    QList<ScreenArea> displays;
-    try {
-        displays = co_await scope_->read(screenRetrieverProvider).getAllDisplays();
-    } catch (const std::exception& error) {
-        logOnce(screensFailureLogged_, "[VantelRoot] screens unknown: ", error.what());
-    }
+    const QList<ScreenArea> screens = co_await displays();
     if (icon) {
         try {
-            co_await _placeWindow(placePanel(icon, displays));
+            co_await _placeWindow(placePanel(icon, screens));
             co_return;
         } catch (const std::exception&) {
             // Fall back to the place without the icon below.
         }
     }
-    co_await _placeWindow(placePanel(std::nullopt, displays));
+    co_await _placeWindow(placePanel(std::nullopt, screens));
+}
+
+// Asked at every placing: the bar may have moved or a screen been plugged in since the last.
+QCoro::Task<QList<ScreenArea>> VantelRoot::displays() {
+    try {
+        co_return co_await scope_->read(screenRetrieverProvider).getAllDisplays();
+    } catch (const std::exception& error) {
+        logOnce(screensFailureLogged_, "[VantelRoot] screens unknown: ", error.what());
+    }
+    co_return {};
 }
 
 QCoro::Task<> VantelRoot::_placeWindow(PanelPlacement placement) {
@@ -212,6 +238,64 @@ void VantelRoot::onTimerChanged() {
 void VantelRoot::hidePanel() { _hidePanel(); }
 
 void VantelRoot::onWindowBlur() {
-    if (panelVisible_)
+    // A window stays when another one takes the focus.
+    if (panelVisible_ && !windowed_)
         _hidePanel();
+}
+
+void VantelRoot::onTrayHostChanged(bool available) {
+    if (available) {
+        hostWait_.stop();
+        if (windowed_)
+            becomeTrayPanel();
+        emit trayHostSettled();
+    } else if (!windowed_ && !hostWait_.isActive()) {
+        // A tray that restarts, or hands the item from one host to another, comes back soon.
+        hostWait_.start();
+    }
+}
+
+QCoro::Task<> VantelRoot::becomeWindow() {
+    const auto settled = qScopeGuard([this] { emit trayHostSettled(); });
+    windowed_ = true;
+    emit windowedChanged();
+    const WindowManager& window = scope_->read(windowManagerProvider);
+    try {
+        co_await window.setSkipTaskbar(false);
+        windowTitle_.clear();
+        updateWindowTitle();
+        // Shown, so that a desktop without a tray shows Vantel at all; at the top right of the
+        // primary screen, where a tray would have put it without an icon.
+        if (!panelVisible_) {
+            const QList<ScreenArea> screens = co_await displays();
+            co_await _placeWindow(placePanel(std::nullopt, screens));
+            co_await _showPanel();
+        }
+    } catch (const std::exception& error) {
+        qCWarning(lcApp).noquote() << u"[VantelRoot] cannot show the panel as a window: "_s
+                                          + QString::fromUtf8(error.what());
+    }
+}
+
+QCoro::Task<> VantelRoot::becomeTrayPanel() {
+    windowed_ = false;
+    emit windowedChanged();
+    try {
+        // A panel that is shown stays so, until it loses the focus.
+        co_await scope_->read(windowManagerProvider).setSkipTaskbar(true);
+    } catch (const std::exception& error) {
+        qCWarning(lcApp).noquote() << u"[VantelRoot] cannot take the window off the taskbar: "_s
+                                          + QString::fromUtf8(error.what());
+    }
+}
+
+void VantelRoot::updateWindowTitle() {
+    if (!windowed_)
+        return;
+    const QString title = windowTitle(scope_->read(timerProvider));
+    if (title == windowTitle_)
+        return;
+    windowTitle_ = title;
+    // Not waited for; a refused title leaves the last one.
+    scope_->read(windowManagerProvider).setTitle(title);
 }

@@ -87,6 +87,10 @@ QCoro::Task<> WindowManager::setSkipTaskbar(bool isSkipTaskbar) const {
     return invoke(QStringLiteral("setSkipTaskbar"), {{QStringLiteral("isSkipTaskbar"), isSkipTaskbar}});
 }
 
+QCoro::Task<> WindowManager::setTitle(QString title) const {
+    return invoke(QStringLiteral("setTitle"), {{QStringLiteral("title"), title}});
+}
+
 QCoro::Task<> WindowManager::setHasShadow(bool hasShadow) const {
     return invoke(QStringLiteral("setHasShadow"), {{QStringLiteral("hasShadow"), hasShadow}});
 }

@@ -31,6 +31,8 @@ public:
     QCoro::Task<> setMaximumSize(QSizeF size, double devicePixelRatio) const;
     QCoro::Task<> setBackgroundColor(QColor color) const;
     QCoro::Task<> setSkipTaskbar(bool isSkipTaskbar) const;
+    // The title the taskbar and the window switcher show.
+    QCoro::Task<> setTitle(QString title) const;
     QCoro::Task<> setHasShadow(bool hasShadow) const;
     QCoro::Task<> show() const;
     QCoro::Task<> hide() const;

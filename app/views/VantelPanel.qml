@@ -9,6 +9,9 @@ Rectangle {
 
     signal hide()
 
+    // No tray shows Vantel: the panel is an ordinary window, and the information card says so.
+    property bool noTray: false
+
     implicitWidth: 360
     implicitHeight: 750
     radius: 14
@@ -41,6 +44,7 @@ Rectangle {
 
             Layout.fillWidth: true
             hideKeyText: escapeKey.nativeText
+            noTray: panel.noTray
             onHide: panel.hide()
         }
 

@@ -2,8 +2,9 @@
 
 class QWindow;
 
-// Marks a window that is not mapped yet as having no taskbar or pager entry, where the desktop
-// needs more than Qt::Tool for that. On X11 these are _NET_WM_STATE_SKIP_TASKBAR and
-// _NET_WM_STATE_SKIP_PAGER: Qt keeps them when it maps the window, the window manager drops them
-// when the window is withdrawn, so mark it before every show. Does nothing elsewhere.
-void markSkipTaskbar(QWindow& window);
+// Gives a window that is not mapped yet a taskbar and pager entry or none, where the desktop needs
+// more than the window's type for that. On X11 these are _NET_WM_STATE_SKIP_TASKBAR and
+// _NET_WM_STATE_SKIP_PAGER: Qt keeps what it finds in _NET_WM_STATE when it maps the window, and
+// not every window manager drops them when the window is withdrawn, so set them before every
+// show, either way. Does nothing elsewhere.
+void setTaskbarHint(QWindow& window, bool skipTaskbar);

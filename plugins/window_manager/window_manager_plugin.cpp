@@ -6,6 +6,7 @@
 #include <QCborMap>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QScopeGuard>
 
 namespace {
 const QString channelName = QStringLiteral("window_manager");
@@ -44,7 +45,7 @@ bool WindowManagerPlugin::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void WindowManagerPlugin::reportFocus() {
-    if (!window_)
+    if (!window_ || remapping_)
         return;
     const bool active = window_->isVisible() && window_->isActive();
     if (active)
@@ -73,6 +74,29 @@ void WindowManagerPlugin::setFlag(Qt::WindowType flag, bool on) {
     Qt::WindowFlags flags = window_->flags();
     if (flags.testFlag(flag) != on)
         window_->setFlags(flags.setFlag(flag, on));
+}
+
+void WindowManagerPlugin::setSkipTaskbar(bool skip) {
+    QQuickWindow& w = *window_;
+    skipTaskbar_ = skip;
+    if (w.flags().testFlag(Qt::Tool) == skip)
+        return;
+    // Window managers read a window's type and transient owner (which Qt gives a tool window)
+    // when it is mapped: a shown window changes them by being mapped again, in its place and with
+    // the focus it had.
+    const bool shown = w.isVisible();
+    const bool active = w.isActive();
+    remapping_ = true;
+    const auto remapped = qScopeGuard([this] { remapping_ = false; });
+    if (shown)
+        w.hide();
+    setFlag(Qt::Tool, skip);
+    if (!shown)
+        return;
+    setTaskbarHint(w, skip);
+    w.show();
+    if (active)
+        w.requestActivate();
 }
 
 MethodResponse WindowManagerPlugin::handle(const MethodCall& call) {
@@ -134,9 +158,12 @@ MethodResponse WindowManagerPlugin::handle(const MethodCall& call) {
         return MethodResponse::success();
     }
     if (m == QLatin1String("setSkipTaskbar")) {
-        // A tool window; on X11 also marked for the taskbar and pager at every show.
-        skipTaskbar_ = args.value(QLatin1String("isSkipTaskbar")).toBool();
-        setFlag(Qt::Tool, skipTaskbar_);
+        // On X11 also marked for the taskbar and pager at every show.
+        setSkipTaskbar(args.value(QLatin1String("isSkipTaskbar")).toBool());
+        return MethodResponse::success();
+    }
+    if (m == QLatin1String("setTitle")) {
+        w.setTitle(args.value(QLatin1String("title")).toString());
         return MethodResponse::success();
     }
     if (m == QLatin1String("setHasShadow")) {
@@ -151,8 +178,7 @@ MethodResponse WindowManagerPlugin::handle(const MethodCall& call) {
     if (m == QLatin1String("show")) {
         if (w.windowStates().testFlag(Qt::WindowMinimized))
             w.setWindowStates(w.windowStates() & ~Qt::WindowMinimized);
-        if (skipTaskbar_)
-            markSkipTaskbar(w);
+        setTaskbarHint(w, skipTaskbar_);
         w.show();
         w.raise();
         w.requestActivate();

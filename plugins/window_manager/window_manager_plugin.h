@@ -25,6 +25,8 @@ private:
     void emitEvent(const QString& name);
     void reportFocus();
     void setFlag(Qt::WindowType flag, bool on);
+    // A tool window without a taskbar entry, or an ordinary one with it.
+    void setSkipTaskbar(bool skip);
 
     MethodChannel channel_;
     QPointer<QQuickWindow> window_;
@@ -33,4 +35,6 @@ private:
     // A window-manager move started by "startDragging" and not yet ended.
     bool systemMove_ = false;
     bool reportedActive_ = false;
+    // The window is unmapped and mapped again to change its type: no focus change to report.
+    bool remapping_ = false;
 };

@@ -1,6 +1,7 @@
 #include "window_manager/taskbar_hint.h"
 
 #include <QGuiApplication>
+#include <QList>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -15,9 +16,21 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
     std::free(reply);
     return result;
 }
+
+QList<xcb_atom_t> atoms(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
+    const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0, window, property, XCB_ATOM_ATOM, 0, 1024);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    QList<xcb_atom_t> result;
+    if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
+        const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        result = QList<xcb_atom_t>(data, data + xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t)));
+    }
+    std::free(reply);
+    return result;
+}
 } // namespace
 
-void markSkipTaskbar(QWindow& window) {
+void setTaskbarHint(QWindow& window, bool skipTaskbar) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || window.isVisible())
         return;
@@ -28,6 +41,13 @@ void markSkipTaskbar(QWindow& window) {
                                atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
     if (state == XCB_ATOM_NONE || skip[0] == XCB_ATOM_NONE || skip[1] == XCB_ATOM_NONE)
         return;
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32, 2, skip);
+    // The other states (above, sticky…) are Qt's and stay.
+    QList<xcb_atom_t> states = atoms(connection, id, state);
+    states.removeAll(skip[0]);
+    states.removeAll(skip[1]);
+    if (skipTaskbar)
+        states << skip[0] << skip[1];
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32, uint32_t(states.size()),
+                        states.constData());
     xcb_flush(connection);
 }
