@@ -1,4 +1,5 @@
 #include "dbus_types.h"
+#include "status_notifier_host_watch.h"
 #include "status_notifier_item.h"
 
 #include <QDBusConnection>
@@ -23,9 +24,14 @@ const QString menuInterface = u"com.canonical.dbusmenu"_s;
 class FakeWatcher : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
+    Q_PROPERTY(bool IsStatusNotifierHostRegistered MEMBER host)
 public:
     QStringList registered;
     bool refuses = false;
+    bool host = true;
+signals:
+    void StatusNotifierHostRegistered();
+    void StatusNotifierHostUnregistered();
 public slots:
     void RegisterStatusNotifierItem(const QString& service) {
         registered.append(service);
@@ -60,6 +66,7 @@ private slots:
 
     void registersWithEveryWatcher();
     void registrationFailuresAreToldOnce();
+    void followsTheWatchersHost();
     void titleChangesCarryNoPicture();
     void activationGivesPressesAndBounds();
     void malformedCallsGetAnErrorAndChangeNothing_data();
@@ -102,15 +109,17 @@ void TestStatusNotifierItem::init() {
     QDBusConnection desktop(u"desktop"_s);
     watcher_ = std::make_unique<FakeWatcher>();
     QVERIFY(
-        desktop.registerObject(u"/StatusNotifierWatcher"_s, watcher_.get(), QDBusConnection::ExportAllSlots));
-    QVERIFY(desktop.registerService(StatusNotifierItem::watcherService));
+        desktop.registerObject(u"/StatusNotifierWatcher"_s, watcher_.get(),
+                               QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals |
+                                   QDBusConnection::ExportAllProperties));
+    QVERIFY(desktop.registerService(StatusNotifierHostWatch::watcherService));
     item_ = std::make_unique<StatusNotifierItem>(QDBusConnection(u"item"_s));
 }
 
 void TestStatusNotifierItem::cleanup() {
     item_.reset();
     QDBusConnection desktop(u"desktop"_s);
-    desktop.unregisterService(StatusNotifierItem::watcherService);
+    desktop.unregisterService(StatusNotifierHostWatch::watcherService);
     desktop.unregisterObject(u"/StatusNotifierWatcher"_s);
     watcher_.reset();
 }
@@ -134,8 +143,8 @@ void TestStatusNotifierItem::registersWithEveryWatcher() {
     QVERIFY(item_->serviceName().startsWith(u"org.kde.StatusNotifierItem-"_s));
     // The desktop's panel restarts: its new watcher learns of the item too.
     QDBusConnection desktop(u"desktop"_s);
-    QVERIFY(desktop.unregisterService(StatusNotifierItem::watcherService));
-    QVERIFY(desktop.registerService(StatusNotifierItem::watcherService));
+    QVERIFY(desktop.unregisterService(StatusNotifierHostWatch::watcherService));
+    QVERIFY(desktop.registerService(StatusNotifierHostWatch::watcherService));
     QTRY_COMPARE(watcher_->registered.size(), 2);
 }
 
@@ -148,8 +157,8 @@ void TestStatusNotifierItem::registrationFailuresAreToldOnce() {
                                        "org.freedesktop.DBus.Error.AccessDenied: not on this desktop");
     QDBusConnection desktop(u"desktop"_s);
     for (int restart = 0; restart < 2; ++restart) {
-        QVERIFY(desktop.unregisterService(StatusNotifierItem::watcherService));
-        QVERIFY(desktop.registerService(StatusNotifierItem::watcherService));
+        QVERIFY(desktop.unregisterService(StatusNotifierHostWatch::watcherService));
+        QVERIFY(desktop.registerService(StatusNotifierHostWatch::watcherService));
         QTRY_COMPARE(watcher_->registered.size(), 2 + restart);
     }
 
@@ -164,6 +173,50 @@ void TestStatusNotifierItem::registrationFailuresAreToldOnce() {
     item_->setTitle(u"12:00"_s);
     QCOMPARE(property(u"Title"_s).toString(), u"12:00"_s);
     QCOMPARE(watcher_->registered.size(), registrations);
+}
+
+void TestStatusNotifierItem::followsTheWatchersHost() {
+    // A watcher whose panel has not registered its host yet shows nothing.
+    cleanup();
+    watcher_ = std::make_unique<FakeWatcher>();
+    watcher_->host = false;
+    QDBusConnection desktop(u"desktop"_s);
+    QVERIFY(desktop.registerObject(u"/StatusNotifierWatcher"_s, watcher_.get(),
+                                   QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals |
+                                       QDBusConnection::ExportAllProperties));
+    QVERIFY(desktop.registerService(StatusNotifierHostWatch::watcherService));
+    item_ = std::make_unique<StatusNotifierItem>(QDBusConnection(u"item"_s));
+    QSignalSpy changes(item_.get(), &TrayBackend::hostAvailableChanged);
+    QTRY_COMPARE(watcher_->registered.size(), 1);
+    QCOMPARE(changes.size(), 0);
+    QVERIFY(!item_->hostAvailable());
+
+    const auto hostComes = [this](bool host) {
+        watcher_->host = host;
+        if (host)
+            emit watcher_->StatusNotifierHostRegistered();
+        else
+            emit watcher_->StatusNotifierHostUnregistered();
+    };
+    hostComes(true);
+    QTRY_VERIFY(item_->hostAvailable());
+    // One host of two goes: the watcher still has one.
+    hostComes(true);
+    emit watcher_->StatusNotifierHostUnregistered();
+    hostComes(false);
+    QTRY_VERIFY(!item_->hostAvailable());
+    hostComes(true);
+    QTRY_VERIFY(item_->hostAvailable());
+    // The watcher itself goes, and comes back (a panel restarted) with its host.
+    QVERIFY(desktop.unregisterService(StatusNotifierHostWatch::watcherService));
+    QTRY_VERIFY(!item_->hostAvailable());
+    QVERIFY(desktop.registerService(StatusNotifierHostWatch::watcherService));
+    QTRY_VERIFY(item_->hostAvailable());
+    QCOMPARE(watcher_->registered.size(), 2);
+    QList<bool> told;
+    for (const QList<QVariant>& change : std::as_const(changes))
+        told.append(change.first().toBool());
+    QCOMPARE(told, (QList<bool>{true, false, true, false, true}));
 }
 
 void TestStatusNotifierItem::titleChangesCarryNoPicture() {
