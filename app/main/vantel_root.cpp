@@ -60,6 +60,8 @@ VantelRoot::VantelRoot(ProviderScope& scope, QObject* parent)
     , scope_(&scope)
     , commands_(*this, scope) {
     connect(&scope.read(windowManagerProvider), &WindowManager::blurred, this, &VantelRoot::onWindowBlur);
+    // A window closed from the taskbar is hidden: the next start shows it again.
+    connect(&scope.read(windowManagerProvider), &WindowManager::hidden, this, [this] { panelVisible_ = false; });
     const TimerNotifier& timer = scope.read(timerProvider);
     alarmShown_ = timer.alarmVisible();
     connect(&timer, &Notifier::stateChanged, this, &VantelRoot::onTimerChanged);

@@ -42,6 +42,8 @@ public:
 signals:
     // The window lost the focus.
     void blurred();
+    // The window was hidden, also by the window manager (closed from the taskbar).
+    void hidden();
 
 private:
     QCoro::Task<bool> query(QString method) const;

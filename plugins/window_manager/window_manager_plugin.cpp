@@ -29,10 +29,20 @@ WindowManagerPlugin::WindowManagerPlugin(BinaryMessenger& messenger, QQuickWindo
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &WindowManagerPlugin::reportFocus);
     // A window closed by the window manager goes without losing the focus first.
     connect(window, &QWindow::visibleChanged, this, &WindowManagerPlugin::reportFocus);
+    connect(window, &QWindow::visibleChanged, this, [this](bool visible) {
+        if (!visible && !remapping_)
+            emitEvent(QStringLiteral("hide"));
+    });
     window->installEventFilter(this);
 }
 
 bool WindowManagerPlugin::eventFilter(QObject* watched, QEvent* event) {
+    // Drawn, so mapped and managed: the window manager may have dropped the hint set before the
+    // map, while it was still withdrawing the window.
+    if (taskbarHintPending_ && watched == window_ && event->type() == QEvent::Expose && window_->isExposed()) {
+        taskbarHintPending_ = false;
+        setTaskbarHint(*window_, skipTaskbar_);
+    }
     // The pointer comes back to the window when the window manager lets go of it.
     if (systemMove_ && watched == window_ &&
         (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)) {
@@ -95,6 +105,7 @@ void WindowManagerPlugin::setSkipTaskbar(bool skip) {
         return;
     setTaskbarHint(w, skip);
     w.show();
+    taskbarHintPending_ = true;
     if (active)
         w.requestActivate();
 }

@@ -28,11 +28,30 @@ QList<xcb_atom_t> atoms(xcb_connection_t* connection, xcb_window_t window, xcb_a
     std::free(reply);
     return result;
 }
+
+// The window manager's own way for a mapped window: a _NET_WM_STATE message to the root window.
+void requestState(xcb_connection_t* connection, xcb_window_t id, xcb_atom_t state, const xcb_atom_t (&skip)[2],
+                  bool on) {
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = state;
+    // Add or remove, the two states, from an ordinary application.
+    message.data.data32[0] = on ? 1 : 0;
+    message.data.data32[1] = skip[0];
+    message.data.data32[2] = skip[1];
+    message.data.data32[3] = 1;
+    xcb_send_event(connection, 0, screen->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+}
 } // namespace
 
 void setTaskbarHint(QWindow& window, bool skipTaskbar) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || window.isVisible())
+    if (!x11)
         return;
     xcb_connection_t* connection = x11->connection();
     const auto id = xcb_window_t(window.winId());
@@ -41,6 +60,11 @@ void setTaskbarHint(QWindow& window, bool skipTaskbar) {
                                atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
     if (state == XCB_ATOM_NONE || skip[0] == XCB_ATOM_NONE || skip[1] == XCB_ATOM_NONE)
         return;
+    if (window.isVisible()) {
+        requestState(connection, id, state, skip, skipTaskbar);
+        xcb_flush(connection);
+        return;
+    }
     // The other states (above, sticky…) are Qt's and stay.
     QList<xcb_atom_t> states = atoms(connection, id, state);
     states.removeAll(skip[0]);

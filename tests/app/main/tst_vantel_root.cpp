@@ -405,6 +405,11 @@ void TestVantelRoot::aWindowStaysOnBlurAndCarriesTheTimeInItsTitle() {
     waitBounded(root._togglePanel());
     waitBounded(root._togglePanel());
     QVERIFY(root.panelVisible());
+    // Closed by the window manager: one start shows it again.
+    waitBounded(platform.windowManager.send("onEvent", QCborMap{{u"eventName"_s, u"hide"_s}}));
+    QVERIFY(!root.panelVisible());
+    waitBounded(root._togglePanel());
+    QVERIFY(root.panelVisible());
 
     // The time left while the countdown runs, sent once for each new second.
     timer.start();
@@ -423,6 +428,7 @@ void TestVantelRoot::aWindowStaysOnBlurAndCarriesTheTimeInItsTitle() {
             titles.append(call.arguments.toMap().value(u"title"_s).toString());
     QCOMPARE(titles, (QStringList{u"24:13 — Vantel"_s, u"Vantel"_s, u"24:13 — Vantel"_s, u"Vantel"_s}));
     QCOMPARE(platform.windowManager.methods().count("hide"), 1);
+    QCOMPARE(platform.windowManager.methods().count("setBounds"), 0);
 }
 
 void TestVantelRoot::followsATrayHostThatComesAndGoes() {
