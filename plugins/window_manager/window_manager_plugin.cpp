@@ -6,7 +6,6 @@
 #include <QCborMap>
 #include <QGuiApplication>
 #include <QQuickWindow>
-#include <QScopeGuard>
 
 namespace {
 const QString channelName = QStringLiteral("window_manager");
@@ -30,19 +29,13 @@ WindowManagerPlugin::WindowManagerPlugin(BinaryMessenger& messenger, QQuickWindo
     // A window closed by the window manager goes without losing the focus first.
     connect(window, &QWindow::visibleChanged, this, &WindowManagerPlugin::reportFocus);
     connect(window, &QWindow::visibleChanged, this, [this](bool visible) {
-        if (!visible && !remapping_)
+        if (!visible)
             emitEvent(QStringLiteral("hide"));
     });
     window->installEventFilter(this);
 }
 
 bool WindowManagerPlugin::eventFilter(QObject* watched, QEvent* event) {
-    // Drawn, so mapped and managed: the window manager may have dropped the hint set before the
-    // map, while it was still withdrawing the window.
-    if (taskbarHintPending_ && watched == window_ && event->type() == QEvent::Expose && window_->isExposed()) {
-        taskbarHintPending_ = false;
-        setTaskbarHint(*window_, skipTaskbar_);
-    }
     // The pointer comes back to the window when the window manager lets go of it.
     if (systemMove_ && watched == window_ &&
         (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)) {
@@ -55,7 +48,7 @@ bool WindowManagerPlugin::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void WindowManagerPlugin::reportFocus() {
-    if (!window_ || remapping_)
+    if (!window_)
         return;
     const bool active = window_->isVisible() && window_->isActive();
     if (active)
@@ -87,27 +80,14 @@ void WindowManagerPlugin::setFlag(Qt::WindowType flag, bool on) {
 }
 
 void WindowManagerPlugin::setSkipTaskbar(bool skip) {
-    QQuickWindow& w = *window_;
     skipTaskbar_ = skip;
-    if (w.flags().testFlag(Qt::Tool) == skip)
-        return;
-    // Window managers read a window's type and transient owner (which Qt gives a tool window)
-    // when it is mapped: a shown window changes them by being mapped again, in its place and with
-    // the focus it had.
-    const bool shown = w.isVisible();
-    const bool active = w.isActive();
-    remapping_ = true;
-    const auto remapped = qScopeGuard([this] { remapping_ = false; });
-    if (shown)
-        w.hide();
+    // Window managers read a window's type again when it changes; a shown window's taskbar
+    // entry is asked of the window manager, a hidden one's is set at the next show. (Qt gives a
+    // tool window an owner only when it maps it: a shown window keeps the one it has until then.
+    // Mapping it again here instead would cost the focus on some window managers.)
     setFlag(Qt::Tool, skip);
-    if (!shown)
-        return;
-    setTaskbarHint(w, skip);
-    w.show();
-    taskbarHintPending_ = true;
-    if (active)
-        w.requestActivate();
+    if (window_->isVisible())
+        setTaskbarHint(*window_, skip);
 }
 
 MethodResponse WindowManagerPlugin::handle(const MethodCall& call) {

@@ -35,8 +35,4 @@ private:
     // A window-manager move started by "startDragging" and not yet ended.
     bool systemMove_ = false;
     bool reportedActive_ = false;
-    // The window is unmapped and mapped again to change its type: no focus change to report.
-    bool remapping_ = false;
-    // Mapped again with another taskbar entry: told to the window manager once it manages the window.
-    bool taskbarHintPending_ = false;
 };
