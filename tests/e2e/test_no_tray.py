@@ -67,6 +67,10 @@ def check_no_tray(window_manager):
         wait_until(lambda: taskbar_entry(d, wid), timeout=5,
                    message=f"a taskbar entry ({d.net_wm_state(wid)}, {window_type(d, wid)})")
         check(window_title(d, wid) == "Vantel", f"title {window_title(d, wid)!r}")
+        # Drawn, not only mapped: the light panel's white body where the desktop was (a compositing
+        # window manager fades windows in).
+        wait_until(lambda: min(d.pixel(info["x"] + 180, info["y"] + 700)) > 240, timeout=5,
+                   message="the panel to be drawn")
         d.screenshot(f"no_tray_{window_manager}.png")
 
         other_window(d)
