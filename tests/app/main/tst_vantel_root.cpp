@@ -443,6 +443,12 @@ void TestVantelRoot::followsATrayHostThatComesAndGoes() {
         waitBounded(platform.windowManager.send("onEvent", QCborMap{{u"eventName"_s, u"blur"_s}}));
     };
 
+    // An event that says nothing readable changes nothing.
+    const MethodResponse unreadable =
+        waitBounded(platform.trayManager.send("onTrayHostChanged", QCborMap{{u"available"_s, u"yes"_s}}));
+    QCOMPARE(unreadable.kind, MethodResponse::Kind::Error);
+    QVERIFY(root.windowed());
+
     // A host comes: off the taskbar, shown until the focus goes elsewhere.
     platform.windowManager.clear();
     trayHost(true);
