@@ -3,7 +3,6 @@
 #include "detached_operation.h"
 #include "timer_provider.h"
 #include "tray_service.h"
-#include "vantel_root.h"
 
 #include <algorithm>
 #include <array>
@@ -20,8 +19,8 @@ MethodResponse refused(const QString& why) {
 }
 } // namespace
 
-InstanceCommands::InstanceCommands(VantelRoot& root, ProviderScope& scope)
-    : root_(&root)
+InstanceCommands::InstanceCommands(Panel& panel, ProviderScope& scope)
+    : panel_(&panel)
     , scope_(&scope)
     , channel_(scope.messenger(), u"com.vantel/instance"_s) {
     report_.setSingleShot(true);
@@ -65,11 +64,11 @@ QCoro::Task<> InstanceCommands::panel(QString method, MethodChannel::Respond res
     try {
         // Answered once the window has done it, so that a script can rely on the panel's state.
         if (method == u"toggle"_s)
-            co_await root_->_togglePanel();
-        else if (method == u"show"_s && !root_->panelVisible())
-            co_await root_->_showPanel();
-        else if (method == u"hide"_s && root_->panelVisible())
-            co_await root_->_hidePanel();
+            co_await panel_->toggle();
+        else if (method == u"show"_s && !panel_->visible())
+            co_await panel_->show();
+        else if (method == u"hide"_s && panel_->visible())
+            co_await panel_->hide();
         respond(MethodResponse::success());
     } catch (const std::exception& error) {
         respond(MethodResponse::error(u"window"_s, QString::fromUtf8(error.what())));
