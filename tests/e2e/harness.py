@@ -20,6 +20,8 @@ import queue
 import re
 import shutil
 import signal
+import socket as socketlib
+import struct
 import subprocess
 import sys
 import tempfile
@@ -51,6 +53,10 @@ def _die_with_parent():
 
 class TestFailure(AssertionError):
     pass
+
+
+class KnownFailure(Exception):
+    """A failure the test expects today; its text says why (what is missing)."""
 
 
 def wait_until(condition, timeout=20.0, message="condition", interval=0.05):
@@ -86,9 +92,10 @@ def check(condition, message):
 
 class Desktop:
     def __init__(self, tray=True, screenshots=None, name="e2e", screens=(SCREEN,), trayer_args=TRAYER_ARGS,
-                 wayland=False):
+                 wayland=False, window_manager=("openbox",)):
         """`screens`: (width, height) of each screen, side by side (Xinerama) when more than one;
-        `trayer_args`: where and how trayer docks its items; `wayland`: a headless sway session with
+        `trayer_args`: where and how trayer docks its items; `window_manager`: its command line
+        (None: no window manager, the caller starts one); `wayland`: a headless sway session with
         XWayland instead of Xvfb and openbox (no trayer), run as the user nobody when started as root,
         since sway refuses to run as root."""
         self.wayland = wayland
@@ -96,6 +103,8 @@ class Desktop:
         self.name = name
         self.screens = screens
         self.trayer_args = trayer_args
+        self.window_manager = window_manager
+        self.pointer = None
         self.screenshots = screenshots or os.environ.get("VANTEL_SCREENSHOTS") or tempfile.gettempdir()
         self.processes = []  # (label, Popen), in start order
         self.app = None
@@ -151,11 +160,15 @@ class Desktop:
         env["DISPLAY"] = f":{number}"
         self._start_bus()
 
-        self._spawn("openbox", ["openbox"])
-        wait_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run(["xprop", "-root"], check=False),
-                   message="openbox to manage the screen")
+        if self.window_manager:
+            self.start_window_manager(self.window_manager)
         if self.tray:
             self.start_trayer()
+
+    def start_window_manager(self, argv):
+        self._spawn(os.path.basename(argv[0]), list(argv))
+        wait_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run(["xprop", "-root"], check=False),
+                   message=f"{argv[0]} to manage the screen")
 
     def _start_x_server(self, label, argv):
         """Starts an X server on a display number it picks itself; returns that number."""
@@ -184,7 +197,7 @@ class Desktop:
         config = os.path.join(runtime, "config")
         with open(config, "w", encoding="utf-8") as f:
             f.write(f"xwayland force\nexec sh -c 'xhost +si:localuser:{pwd.getpwuid(os.geteuid()).pw_name} "
-                    f"&& echo \"$WAYLAND_DISPLAY $DISPLAY\" > {report}'\n")
+                    f"&& echo \"$WAYLAND_DISPLAY $DISPLAY $SWAYSOCK\" > {report}'\n")
         argv = ["sway", "-c", config]
         if os.geteuid() == 0:
             os.chmod(self.root, 0o711)
@@ -203,8 +216,8 @@ class Desktop:
                     return f.read().split() or None
             except OSError:
                 return None
-        wayland, display = wait_until(displays, message="sway to start with XWayland")
-        self.env.update(WAYLAND_DISPLAY=wayland, DISPLAY=display, XDG_RUNTIME_DIR=runtime)
+        wayland, display, swaysock = wait_until(displays, message="sway to start with XWayland")
+        self.env.update(WAYLAND_DISPLAY=wayland, DISPLAY=display, XDG_RUNTIME_DIR=runtime, SWAYSOCK=swaysock)
         # As in a real session: the program chooses its platform itself.
         self.env.pop("QT_QPA_PLATFORM", None)
 
@@ -227,11 +240,14 @@ class Desktop:
         kwargs.setdefault("stdout", log)
         kwargs.setdefault("stderr", log)
         kwargs.setdefault("stdin", subprocess.DEVNULL)
-        process = subprocess.Popen(argv, env=self.env, preexec_fn=_die_with_parent, **kwargs)
+        kwargs.setdefault("env", self.env)
+        process = subprocess.Popen(argv, preexec_fn=_die_with_parent, **kwargs)
         self.processes.append((label, process))
         return process
 
     def _stop(self):
+        if self.pointer:
+            self.pointer.close()
         for label, process in reversed(self.processes):
             if process.poll() is None:
                 process.send_signal(signal.SIGTERM)
@@ -272,6 +288,10 @@ class Desktop:
         """The desktop's work area, (x, y, width, height): what docks and panels leave free."""
         numbers = re.findall(r"\d+", self.prop_root("_NET_WORKAREA").partition("=")[2])
         return tuple(int(n) for n in numbers[:4])
+
+    def screen_size(self):
+        out = self.run(["xwininfo", "-root"])
+        return tuple(int(re.search(rf"{key}:\s+(\d+)", out).group(1)) for key in ("Width", "Height"))
 
     def prop_root(self, name):
         return self.run(["xprop", "-root", name], check=False).strip()
@@ -333,6 +353,10 @@ class Desktop:
         `scale` with square pixels) as a PNG in the screenshots folder; returns its path."""
         os.makedirs(self.screenshots, exist_ok=True)
         path = os.path.join(self.screenshots, filename)
+        if self.wayland:
+            x, y, w, h = crop or (0, 0, *self.screen_size())
+            self.run(["grim", "-g", f"{x},{y} {w}x{h}", "-s", str(scale or 1), path])
+            return path
         argv = ["import", "-window", "root"]
         if crop:
             x, y, w, h = crop
@@ -351,15 +375,174 @@ class Desktop:
     def pixel(self, x, y):
         return self.pixels(x, y)[0]
 
+    def grab(self):
+        """The whole screen as an `Image`, Wayland clients included in a sway session (grim)."""
+        argv = ["grim", "-t", "ppm", "-"] if self.wayland else ["import", "-window", "root", "-depth", "8", "ppm:-"]
+        result = subprocess.run(argv, env=self.env, capture_output=True, timeout=30)
+        check(result.returncode == 0, f"{argv[0]} failed: {result.stderr.decode().strip()}")
+        return Image.from_ppm(result.stdout)
+
     # ----- acting as the user -----
 
     def click(self, x, y, button=1):
+        if self.wayland:
+            # Through the compositor, so Wayland clients (a bar) get the press as well as X11 ones.
+            if not self.pointer:
+                self.pointer = WaylandPointer(self.env, self.screen_size())
+            self.pointer.click(x, y, button)
+            return
         # No --sync: it waits for a motion that never comes when the pointer is already there.
         # The server handles the move before the click either way (one client, in order).
         self.run(["xdotool", "mousemove", str(x), str(y), "click", str(button)])
 
     def key(self, *keys):
         self.run(["xdotool", "key", "--clearmodifiers"] + list(keys))
+
+
+class WaylandPointer:
+    """A pointer for a headless sway, which has no input device: a virtual pointer
+    (zwlr_virtual_pointer_v1) spoken over the Wayland wire protocol itself. It moves in the
+    layout's coordinates and presses buttons for Wayland and X11 clients alike."""
+
+    BUTTONS = {1: 0x110, 2: 0x112, 3: 0x111}  # BTN_LEFT, BTN_MIDDLE, BTN_RIGHT
+
+    def __init__(self, env, size):
+        self.size = size
+        self.socket = socketlib.socket(socketlib.AF_UNIX, socketlib.SOCK_STREAM)
+        self.socket.connect(os.path.join(env["XDG_RUNTIME_DIR"], env["WAYLAND_DISPLAY"]))
+        self.buffer = b""
+        self.next_id = 2  # 1 is wl_display
+        registry = self._new_id()
+        self._send(1, 1, struct.pack("<I", registry))  # wl_display.get_registry
+        globals_ = {}
+        for sender, opcode, body in self._roundtrip():
+            if sender == registry and opcode == 0:  # wl_registry.global(name, interface, version)
+                name, length = struct.unpack_from("<II", body)
+                globals_[body[8:8 + length - 1].decode()] = name
+        check("zwlr_virtual_pointer_manager_v1" in globals_, "the compositor offers no virtual pointer")
+        manager = self._bind(registry, globals_["zwlr_virtual_pointer_manager_v1"], "zwlr_virtual_pointer_manager_v1")
+        seat = self._bind(registry, globals_["wl_seat"], "wl_seat")
+        self.pointer = self._new_id()
+        self._send(manager, 0, struct.pack("<II", seat, self.pointer))  # create_virtual_pointer
+        list(self._roundtrip())
+
+    def _new_id(self):
+        self.next_id += 1
+        return self.next_id - 1
+
+    @staticmethod
+    def _string(text):
+        data = text.encode() + b"\0"
+        return struct.pack("<I", len(data)) + data + b"\0" * (-len(data) % 4)
+
+    def _bind(self, registry, name, interface):
+        new = self._new_id()
+        self._send(registry, 0, struct.pack("<I", name) + self._string(interface) + struct.pack("<II", 1, new))
+        return new
+
+    def _send(self, sender, opcode, body):
+        self.socket.sendall(struct.pack("<II", sender, (8 + len(body)) << 16 | opcode) + body)
+
+    def _roundtrip(self):
+        """Sends wl_display.sync and yields every event up to its answer."""
+        callback = self._new_id()
+        self._send(1, 0, struct.pack("<I", callback))
+        while True:
+            while len(self.buffer) < 8 or len(self.buffer) < struct.unpack_from("<II", self.buffer)[1] >> 16:
+                chunk = self.socket.recv(65536)
+                check(chunk, "the compositor closed the connection")
+                self.buffer += chunk
+            sender, word = struct.unpack_from("<II", self.buffer)
+            body, self.buffer = self.buffer[8:word >> 16], self.buffer[word >> 16:]
+            check(not (sender == 1 and word & 0xffff == 0), f"Wayland protocol error: {body!r}")
+            if sender == callback:
+                return
+            yield sender, word & 0xffff, body
+
+    def click(self, x, y, button):
+        millis = int(time.monotonic() * 1000) & 0xffffffff
+        width, height = self.size
+        self._send(self.pointer, 1, struct.pack("<IIIII", millis, x, y, width, height))  # motion_absolute
+        self._send(self.pointer, 4, b"")  # frame
+        list(self._roundtrip())
+        for state in (1, 0):
+            # Toolkits see a press and its release at once as no click: a user's take some time.
+            time.sleep(0.05)
+            self._send(self.pointer, 2, struct.pack("<III", millis + 50 * (2 - state), self.BUTTONS[button], state))
+            self._send(self.pointer, 4, b"")
+            list(self._roundtrip())
+
+    def close(self):
+        self.socket.close()
+
+
+class Image:
+    """A screen picture: `rgb(x, y)`, and the boxes (x, y, width, height) of pixels that match."""
+
+    def __init__(self, width, height, data):
+        self.width, self.height, self.data = width, height, data
+
+    @classmethod
+    def from_ppm(cls, ppm):
+        # P6, width, height, maxval (255), one whitespace byte, then the pixels.
+        fields = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", ppm)
+        check(fields and fields.group(3) == b"255", "not an 8-bit PPM picture")
+        return cls(int(fields.group(1)), int(fields.group(2)), ppm[fields.end():])
+
+    def rgb(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self.data[i:i + 3])
+
+    def crop(self, area):
+        """The pixels of the (x, y, width, height) area, row by row, as bytes."""
+        x, y, w, h = area
+        return b"".join(self.data[3 * (row * self.width + x):3 * (row * self.width + x + w)] for row in range(y, y + h))
+
+    def box(self, matches, area=None):
+        """The bounding box of the pixels of `area` (default: all) for which `matches(x, y)`, or None."""
+        x0, y0, w, h = area or (0, 0, self.width, self.height)
+        xs, ys = [], []
+        for y in range(max(y0, 0), min(y0 + h, self.height)):
+            for x in range(max(x0, 0), min(x0 + w, self.width)):
+                if matches(x, y):
+                    xs.append(x)
+                    ys.append(y)
+        return (min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1) if xs else None
+
+    def red_ball(self, area=None):
+        """The box of vantel's red ball (the tray icon's picture) in `area`, or None."""
+        def red(x, y):
+            r, g, b = self.rgb(x, y)
+            return r > 150 and g < 110 and b < 110
+        return self.box(red, area)
+
+    def changed(self, other, area=None):
+        """The box of the pixels that differ from `other`, a picture of the same screen, or None."""
+        return self.box(lambda x, y: self.rgb(x, y) != other.rgb(x, y), area)
+
+    def text_rows(self, area):
+        """The rows of text in `area` (a menu): (top, bottom) of each band of rows with ink, where
+        ink is what differs clearly from the area's most common colour; bands under 5 rows (borders,
+        separators) are left out."""
+        x0, y0, w, h = area
+        counts = {}
+        for y in range(y0, y0 + h):
+            for x in range(x0, x0 + w):
+                counts[self.rgb(x, y)] = counts.get(self.rgb(x, y), 0) + 1
+        ground = max(counts, key=counts.get)
+
+        def inked(y):
+            # Two pixels in from each side, past the menu's border.
+            return any(sum(abs(a - b) for a, b in zip(self.rgb(x, y), ground)) > 150 for x in range(x0 + 2, x0 + w - 2))
+
+        bands, top = [], None
+        for y in range(y0 + 2, y0 + h - 1):
+            if inked(y) and top is None:
+                top = y
+            elif not inked(y) and top is not None:
+                bands.append((top, y - 1))
+                top = None
+        return [(a, b) for a, b in bands if b - a >= 4]
 
 
 # ----- vantel's own windows -----
@@ -598,20 +781,21 @@ class SniHost:
 
 
 class Accessibility:
-    """vantel's accessibility tree on the desktop's bus, read and acted on the way a screen reader
-    does, through a11y_tree.py under Debian's python3 (python3-pyatspi). Starts the desktop's
-    AT-SPI bus; launch vantel afterwards with `ENV` in its environment."""
+    """vantel's (or another `program`'s) accessibility tree on the desktop's bus, read and acted on
+    the way a screen reader does, through a11y_tree.py under Debian's python3 (python3-pyatspi).
+    Starts the desktop's AT-SPI bus; launch vantel afterwards with `ENV` in its environment."""
 
     ENV = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
     SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "a11y_tree.py")
 
-    def __init__(self, desktop, python="/usr/bin/python3"):
+    def __init__(self, desktop, python="/usr/bin/python3", program="vantel"):
         self.d = desktop
         self.python = python
+        self.program = program
         desktop._spawn("at-spi-bus-launcher", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
 
     def _script(self, *args):
-        return subprocess.run([self.python, self.SCRIPT, "vantel", *args], env=self.d.env,
+        return subprocess.run([self.python, self.SCRIPT, self.program, *args], env=self.d.env,
                               capture_output=True, text=True, timeout=30)
 
     def tree(self):
@@ -693,15 +877,19 @@ def arguments_from_argv(count, usage):
 
 
 def run_tests(tests):
-    """Runs each (name, function) in order, prints one line per test, exits non-zero on a failure."""
-    failed = 0
+    """Runs each (name, function) in order, prints one line per test, exits non-zero on a failure.
+    A test that raises `KnownFailure` is reported as XFAIL and does not fail the run."""
+    failed = known = 0
     for name, function in tests:
         started = time.monotonic()
         try:
             function()
             print(f"PASS {name} ({time.monotonic() - started:.1f} s)", flush=True)
+        except KnownFailure as failure:
+            known += 1
+            print(f"XFAIL {name}: {failure}", flush=True)
         except Exception as error:  # noqa: BLE001 - every failure is reported the same way
             failed += 1
             print(f"FAIL {name}: {error}", flush=True)
-    print(f"{len(tests) - failed} passed, {failed} failed", flush=True)
+    print(f"{len(tests) - failed - known} passed, {known} known failures, {failed} failed", flush=True)
     sys.exit(1 if failed else 0)

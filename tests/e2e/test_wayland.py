@@ -6,18 +6,12 @@ D-Bus opens the panel on the screen, and "Quit Vantel" ends it with status 0.
 usage: test_wayland.py <vantel> <sni_host>"""
 
 import os
-import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import arguments_from_argv, SniHost, Desktop, check, run_tests, vantel_windows, wait_until  # noqa: E402
 
 PROGRAM, SNI_HOST = arguments_from_argv(2, __doc__.splitlines()[-1])
-
-
-def screen_size(d):
-    out = d.run(["xwininfo", "-root"])
-    return tuple(int(re.search(rf"{key}:\s+(\d+)", out).group(1)) for key in ("Width", "Height"))
 
 
 def shown_panel(d):
@@ -29,7 +23,7 @@ def test_sway_session():
         host = SniHost(d, SNI_HOST)
         d.launch(PROGRAM)
         wait_until(host.items, message="the item to register with the session's watcher")
-        width, height = screen_size(d)
+        width, height = d.screen_size()
         # A press near the top right corner, where a bar's tray would be.
         check(host.ask(f"activate {width - 20} 10") == "ok", "Activate was refused")
         panel = wait_until(lambda: shown_panel(d), message="the panel on XWayland")
