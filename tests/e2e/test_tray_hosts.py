@@ -29,6 +29,14 @@ def write(path, text):
         f.write(text)
 
 
+def wait_for_watcher(d):
+    """Until the host's StatusNotifierWatcher is on the bus: as in a session, the tray is up
+    before the programs that show in it start."""
+    ask = ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+           "org.freedesktop.DBus.NameHasOwner", "string:org.kde.StatusNotifierWatcher"]
+    wait_until(lambda: "boolean true" in d.run(ask, check=False), message="the host's StatusNotifierWatcher")
+
+
 # ----- the hosts: each set-up starts one on the desktop, by PID, with its configuration in the
 # desktop's private XDG_CONFIG_HOME -----
 
@@ -68,11 +76,13 @@ def xfce_panel(side):
         d._spawn("xfconfd", [XFCONFD])
         d.start_window_manager(["xfwm4", "--compositor=off"])
         d._spawn("xfce4-panel", ["xfce4-panel"])
+        wait_for_watcher(d)
     return start
 
 
 def gtk_sni_tray(d):
     d._spawn("gtk-sni-tray", ["gtk-sni-tray-standalone", "--top", "--end", "--watcher", "--size", str(BAR_HEIGHT)])
+    wait_for_watcher(d)
 
 
 def polybar(d):
@@ -121,6 +131,7 @@ def waybar(d):
         {"layer": "top", "position": "top", "height": BAR_HEIGHT, "modules-right": ["tray"],
          "tray": {"icon-size": 22, "spacing": 4}}))
     d._spawn("waybar", ["waybar"])
+    wait_for_watcher(d)
 
 
 # ----- what a row checks, in order; each step gets the row's state -----
@@ -157,7 +168,6 @@ def bar_area(row):
 
 def icon_shows(row):
     """The red ball shows in the bar, and holds still (hosts lay their items out again as they come)."""
-    row.bar = bar_area(row)
     seen = []
 
     def settled():
@@ -314,10 +324,11 @@ def host_test(name, desktop, set_up, side, steps, known):
         options = dict(tray=False, name="hosts")
         options.update(desktop)
         with Desktop(**options) as d:
+            row = Row(d, side)
             if set_up:
                 set_up(d)
+            row.bar = bar_area(row)
             d.launch(PROGRAM)
-            row = Row(d, side)
             failed_as_known = []
             for step in steps:
                 try:
