@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -17,7 +19,9 @@ constexpr int slotHeight = 22;
 
 QtTrayIcon::QtTrayIcon(QObject* parent)
     : TrayBackend(parent)
-    , menu_(new TrayPopupMenu(this)) {
+    , menu_(new TrayPopupMenu(this))
+    // Asking for the tray once also makes the X11 integration follow its manager.
+    , hostAvailable_(QSystemTrayIcon::isSystemTrayAvailable()) {
     connect(menu_, &TrayPopupMenu::triggered, this, &TrayBackend::menuItemClicked);
     connect(&tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         switch (reason) {
@@ -35,9 +39,8 @@ QtTrayIcon::QtTrayIcon(QObject* parent)
         }
     });
     // A tray that starts later (or again) gets a new icon window, which has to ask for its width
-    // again. Asking for the tray once makes the X11 integration listen for it.
+    // again; a tray that goes leaves the icon nowhere.
     if (QGuiApplication::platformName() == "xcb"_L1) {
-        QSystemTrayIcon::isSystemTrayAvailable();
         // The native interface is a plain QObject subclass whose header is private to Qt.
         auto* native = reinterpret_cast<QObject*>(QGuiApplication::platformNativeInterface());
         connect(native, SIGNAL(systemTrayWindowChanged(QScreen*)), this, SLOT(trayHostChanged()));
@@ -119,6 +122,9 @@ void QtTrayIcon::trayHostChanged() {
         [this] {
             requestedSize_ = QSize();
             requestSlotSize();
+            if (const bool available = QSystemTrayIcon::isSystemTrayAvailable();
+                available != std::exchange(hostAvailable_, available))
+                emit hostAvailableChanged(available);
         },
         Qt::QueuedConnection);
 }

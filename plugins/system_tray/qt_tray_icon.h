@@ -23,6 +23,8 @@ public:
     void setMenu(const QList<TrayMenuEntry>& entries) override;
     void popUpMenu() override;
     std::optional<QRect> bounds() const override;
+    // An XEmbed tray manager owns the screen's tray selection (elsewhere: Qt's own answer).
+    bool hostAvailable() const override { return hostAvailable_; }
 
     // A desktop notification from the item, with the program's name as its title.
     void showMessage(const QString& summary);
@@ -40,4 +42,5 @@ private:
     QString title_;
     QImage icon_;
     QSize requestedSize_;
+    bool hostAvailable_;
 };

@@ -58,6 +58,9 @@ SystemTrayPlugin::SystemTrayPlugin(BinaryMessenger& messenger, std::unique_ptr<T
     connect(backend_.get(), &TrayBackend::menuItemClicked, this, [this](int id) {
         emitEvent(u"onTrayMenuItemClick"_s, QCborMap{{u"id"_s, id}});
     });
+    connect(backend_.get(), &TrayBackend::hostAvailableChanged, this, [this](bool available) {
+        emitEvent(u"onTrayHostChanged"_s, QCborMap{{u"available"_s, available}});
+    });
 }
 
 SystemTrayPlugin::~SystemTrayPlugin() = default;
@@ -89,6 +92,8 @@ MethodResponse SystemTrayPlugin::handle(const MethodCall& call) {
         backend_->popUpMenu();
         return MethodResponse::success();
     }
+    if (m == "isHostAvailable"_L1)
+        return MethodResponse::success(backend_->hostAvailable());
     if (m == "getBounds"_L1) {
         // Qt already answers in logical pixels, whatever the device pixel ratio.
         const std::optional<QRect> bounds = backend_->bounds();

@@ -9,8 +9,9 @@
 
 class PluginRegistrar;
 
-// Native half of the system tray: answers "tray_manager" calls (title, icon, menu, bounds) on
-// the platform's status item and reports its presses and menu clicks to the app.
+// Native half of the system tray: answers "tray_manager" calls (title, icon, menu, bounds, whether
+// a tray host shows the item) on the platform's status item and reports its presses, menu clicks
+// and the coming and going of tray hosts to the app.
 class SystemTrayPlugin : public QObject {
     Q_OBJECT
 public:

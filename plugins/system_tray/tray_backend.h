@@ -33,6 +33,8 @@ public:
     virtual void popUpMenu() = 0;
     // The item's rectangle in logical screen pixels, when the platform can tell.
     virtual std::optional<QRect> bounds() const = 0;
+    // Whether some tray host shows the item now; without one the item is drawn nowhere.
+    virtual bool hostAvailable() const = 0;
 
 signals:
     void mouseDown();
@@ -40,6 +42,7 @@ signals:
     void rightMouseDown();
     void rightMouseUp();
     void menuItemClicked(int id);
+    void hostAvailableChanged(bool available);
 };
 
 // The status item of the platform this program was built for (on Linux: a StatusNotifierItem

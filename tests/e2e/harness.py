@@ -574,7 +574,7 @@ def tray_icon(d):
     return next(iter(tray_icons(d)), None)
 
 
-def docked_icon(d, message="vantel's icon in the tray, with room for its title", settle=0.3, wide=True):
+def docked_icon(d, message="vantel's icon in the tray, with room for its title", settle=0.3, wide=True, timeout=20.0):
     """Waits for the docked item to show its title beside the icon, which it does once start-up
     has wired the tray (a press before then may be undone by start-up's own hiding of the panel),
     and then for its place and size to hold still for `settle` seconds: the icon image follows
@@ -592,7 +592,7 @@ def docked_icon(d, message="vantel's icon in the tray, with room for its title",
             return None
         return icon if time.monotonic() - seen["since"] >= settle else None
 
-    return wait_until(settled_icon, message=message)
+    return wait_until(settled_icon, timeout=timeout, message=message)
 
 
 def panel(d):
@@ -778,6 +778,11 @@ class SniHost:
 
     def menu(self):
         return dict(entry.split("=", 1) for entry in self.ask("menu").partition(" ")[2].split("|"))
+
+    def stop(self):
+        """The watcher goes away, as when the desktop's panel quits."""
+        self.process.terminate()
+        self.process.wait(timeout=5)
 
 
 class Accessibility:

@@ -3,14 +3,15 @@
 host built for this test): the item registers with its title as label, presses reported over
 D-Bus drop the panel below the pressed point, malformed calls are refused, and "Quit Vantel"
 chosen through dbusmenu ends the program with status 0. A watcher that starts after the program
-gets the item too, in place of the XEmbed icon."""
+gets the item too, in place of the XEmbed icon, and when it goes the icon is back in the XEmbed
+tray."""
 
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import (PANEL_SIZE, SniHost, TRAYER_HEIGHT, Desktop, check, panel, run_tests, tray_icon,  # noqa: E402
-                     vantel_windows, wait_equal, wait_until)
+from harness import (PANEL_SIZE, SniHost, TRAYER_HEIGHT, Desktop, check, docked_icon, panel, panel_shown,  # noqa: E402
+                     run_tests, toggle_panel, tray_icon, vantel_windows, wait_equal, wait_until)
 
 if len(sys.argv) < 3:
     print(f"usage: {sys.argv[0]} <path to vantel> <path to sni_host>", file=sys.stderr)
@@ -90,7 +91,7 @@ def test_item_registers_opens_the_panel_and_quits():
         check("[TrayService]" not in d.app_output(), d.app_output())
 
 
-def test_watcher_started_later_gets_the_item():
+def test_the_item_follows_a_watcher_that_comes_and_goes():
     with Desktop(tray=True, name="sni-late") as d:
         d.launch(PROGRAM)
         wait_until(lambda: tray_icon(d), message="the XEmbed icon while no watcher runs")
@@ -99,6 +100,18 @@ def test_watcher_started_later_gets_the_item():
         wait_equal(lambda: host.get("XAyatanaLabel"), "25:00", message="the label")
         check(list(host.menu().values()) == ["Open Vantel", "-", "Quit Vantel"], host.menu())
         wait_equal(lambda: tray_icon(d), None, message="the XEmbed icon to go")
+
+        # The watcher goes (a panel restarted, an extension switched off): back into trayer.
+        host.stop()
+        icon = docked_icon(d, "the icon back in trayer within 5 s of the watcher going", timeout=5)
+        toggle_panel(d, icon, message="the panel to show from the icon back in trayer")
+        toggle_panel(d, icon, shown=False)
+
+        # And into the next watcher once more.
+        host = SniHost(d, SNI_HOST)
+        wait_until(host.items, message="the item to register with the new watcher")
+        wait_equal(lambda: tray_icon(d), None, message="the XEmbed icon to go again")
+        check(not panel_shown(d), "the move showed the panel")
         host.ask(f"click {entry_id(host, 'Quit Vantel')}")
         check(d.wait_for_exit() == 0, "vantel did not quit with status 0")
 
@@ -106,5 +119,5 @@ def test_watcher_started_later_gets_the_item():
 if __name__ == "__main__":
     run_tests([
         ("item registers, opens the panel and quits", test_item_registers_opens_the_panel_and_quits),
-        ("watcher started later gets the item", test_watcher_started_later_gets_the_item),
+        ("the item follows a watcher that comes and goes", test_the_item_follows_a_watcher_that_comes_and_goes),
     ])

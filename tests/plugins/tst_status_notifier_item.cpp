@@ -1,4 +1,5 @@
 #include "dbus_types.h"
+#include "status_notifier_host_watch.h"
 #include "status_notifier_item.h"
 
 #include <QDBusConnection>
@@ -9,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <csignal>
 #include <sys/prctl.h>
@@ -23,9 +25,14 @@ const QString menuInterface = u"com.canonical.dbusmenu"_s;
 class FakeWatcher : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
+    Q_PROPERTY(bool IsStatusNotifierHostRegistered MEMBER host)
 public:
     QStringList registered;
     bool refuses = false;
+    bool host = true;
+signals:
+    void StatusNotifierHostRegistered();
+    void StatusNotifierHostUnregistered();
 public slots:
     void RegisterStatusNotifierItem(const QString& service) {
         registered.append(service);
@@ -60,12 +67,19 @@ private slots:
 
     void registersWithEveryWatcher();
     void registrationFailuresAreToldOnce();
+    void followsTheWatchersHost();
     void titleChangesCarryNoPicture();
     void activationGivesPressesAndBounds();
     void malformedCallsGetAnErrorAndChangeNothing_data();
     void malformedCallsGetAnErrorAndChangeNothing();
     void menuClicks_data();
     void menuClicks();
+    void introspectionListsTheWholeProtocol_data();
+    void introspectionListsTheWholeProtocol();
+    void groupCallsAnswerForEveryItem_data();
+    void menuChangesReachTheHost_data();
+    void menuChangesReachTheHost();
+    void groupCallsAnswerForEveryItem();
 
 private:
     QDBusMessage callItem(const QString& path, const QString& interface, const QString& method,
@@ -102,15 +116,17 @@ void TestStatusNotifierItem::init() {
     QDBusConnection desktop(u"desktop"_s);
     watcher_ = std::make_unique<FakeWatcher>();
     QVERIFY(
-        desktop.registerObject(u"/StatusNotifierWatcher"_s, watcher_.get(), QDBusConnection::ExportAllSlots));
-    QVERIFY(desktop.registerService(StatusNotifierItem::watcherService));
+        desktop.registerObject(u"/StatusNotifierWatcher"_s, watcher_.get(),
+                               QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals |
+                                   QDBusConnection::ExportAllProperties));
+    QVERIFY(desktop.registerService(StatusNotifierHostWatch::watcherService));
     item_ = std::make_unique<StatusNotifierItem>(QDBusConnection(u"item"_s));
 }
 
 void TestStatusNotifierItem::cleanup() {
     item_.reset();
     QDBusConnection desktop(u"desktop"_s);
-    desktop.unregisterService(StatusNotifierItem::watcherService);
+    desktop.unregisterService(StatusNotifierHostWatch::watcherService);
     desktop.unregisterObject(u"/StatusNotifierWatcher"_s);
     watcher_.reset();
 }
@@ -134,8 +150,8 @@ void TestStatusNotifierItem::registersWithEveryWatcher() {
     QVERIFY(item_->serviceName().startsWith(u"org.kde.StatusNotifierItem-"_s));
     // The desktop's panel restarts: its new watcher learns of the item too.
     QDBusConnection desktop(u"desktop"_s);
-    QVERIFY(desktop.unregisterService(StatusNotifierItem::watcherService));
-    QVERIFY(desktop.registerService(StatusNotifierItem::watcherService));
+    QVERIFY(desktop.unregisterService(StatusNotifierHostWatch::watcherService));
+    QVERIFY(desktop.registerService(StatusNotifierHostWatch::watcherService));
     QTRY_COMPARE(watcher_->registered.size(), 2);
 }
 
@@ -148,8 +164,8 @@ void TestStatusNotifierItem::registrationFailuresAreToldOnce() {
                                        "org.freedesktop.DBus.Error.AccessDenied: not on this desktop");
     QDBusConnection desktop(u"desktop"_s);
     for (int restart = 0; restart < 2; ++restart) {
-        QVERIFY(desktop.unregisterService(StatusNotifierItem::watcherService));
-        QVERIFY(desktop.registerService(StatusNotifierItem::watcherService));
+        QVERIFY(desktop.unregisterService(StatusNotifierHostWatch::watcherService));
+        QVERIFY(desktop.registerService(StatusNotifierHostWatch::watcherService));
         QTRY_COMPARE(watcher_->registered.size(), 2 + restart);
     }
 
@@ -164,6 +180,50 @@ void TestStatusNotifierItem::registrationFailuresAreToldOnce() {
     item_->setTitle(u"12:00"_s);
     QCOMPARE(property(u"Title"_s).toString(), u"12:00"_s);
     QCOMPARE(watcher_->registered.size(), registrations);
+}
+
+void TestStatusNotifierItem::followsTheWatchersHost() {
+    // A watcher whose panel has not registered its host yet shows nothing.
+    cleanup();
+    watcher_ = std::make_unique<FakeWatcher>();
+    watcher_->host = false;
+    QDBusConnection desktop(u"desktop"_s);
+    QVERIFY(desktop.registerObject(u"/StatusNotifierWatcher"_s, watcher_.get(),
+                                   QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals |
+                                       QDBusConnection::ExportAllProperties));
+    QVERIFY(desktop.registerService(StatusNotifierHostWatch::watcherService));
+    item_ = std::make_unique<StatusNotifierItem>(QDBusConnection(u"item"_s));
+    QSignalSpy changes(item_.get(), &TrayBackend::hostAvailableChanged);
+    QTRY_COMPARE(watcher_->registered.size(), 1);
+    QCOMPARE(changes.size(), 0);
+    QVERIFY(!item_->hostAvailable());
+
+    const auto hostComes = [this](bool host) {
+        watcher_->host = host;
+        if (host)
+            emit watcher_->StatusNotifierHostRegistered();
+        else
+            emit watcher_->StatusNotifierHostUnregistered();
+    };
+    hostComes(true);
+    QTRY_VERIFY(item_->hostAvailable());
+    // One host of two goes: the watcher still has one.
+    hostComes(true);
+    emit watcher_->StatusNotifierHostUnregistered();
+    hostComes(false);
+    QTRY_VERIFY(!item_->hostAvailable());
+    hostComes(true);
+    QTRY_VERIFY(item_->hostAvailable());
+    // The watcher itself goes, and comes back (a panel restarted) with its host.
+    QVERIFY(desktop.unregisterService(StatusNotifierHostWatch::watcherService));
+    QTRY_VERIFY(!item_->hostAvailable());
+    QVERIFY(desktop.registerService(StatusNotifierHostWatch::watcherService));
+    QTRY_VERIFY(item_->hostAvailable());
+    QCOMPARE(watcher_->registered.size(), 2);
+    QList<bool> told;
+    for (const QList<QVariant>& change : std::as_const(changes))
+        told.append(change.first().toBool());
+    QCOMPARE(told, (QList<bool>{true, false, true, false, true}));
 }
 
 void TestStatusNotifierItem::titleChangesCarryNoPicture() {
@@ -318,6 +378,180 @@ void TestStatusNotifierItem::menuClicks() {
     QCOMPARE(clicks.size(), appId < 0 ? 0 : 1);
     if (appId >= 0)
         QCOMPARE(clicks.first().first().toInt(), appId);
+}
+
+void TestStatusNotifierItem::introspectionListsTheWholeProtocol_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("interface");
+    QTest::addColumn<QStringList>("members");
+    // Every method and signal of both protocols, with the signatures of its arguments: a member
+    // QtDBus cannot type is left off the object, and would be missing here.
+    QTest::newRow("item") << u"/StatusNotifierItem"_s << itemInterface
+                          << QStringList{u"method Activate ii -> "_s,
+                                         u"method SecondaryActivate ii -> "_s,
+                                         u"method ContextMenu ii -> "_s,
+                                         u"method Scroll is -> "_s,
+                                         u"method ProvideXdgActivationToken s -> "_s,
+                                         u"signal NewTitle "_s,
+                                         u"signal NewIcon "_s,
+                                         u"signal NewAttentionIcon "_s,
+                                         u"signal NewOverlayIcon "_s,
+                                         u"signal NewToolTip "_s,
+                                         u"signal NewStatus s"_s,
+                                         u"signal XAyatanaNewLabel ss"_s};
+    QTest::newRow("menu") << u"/MenuBar"_s << menuInterface
+                          << QStringList{u"method GetLayout iias -> u(ia{sv}av)"_s,
+                                         u"method GetGroupProperties aias -> a(ia{sv})"_s,
+                                         u"method GetProperty is -> v"_s,
+                                         u"method Event isvu -> "_s,
+                                         u"method EventGroup a(isvu) -> ai"_s,
+                                         u"method AboutToShow i -> b"_s,
+                                         u"method AboutToShowGroup ai -> aiai"_s,
+                                         u"signal ItemsPropertiesUpdated a(ia{sv})a(ias)"_s,
+                                         u"signal LayoutUpdated ui"_s,
+                                         u"signal ItemActivationRequested iu"_s};
+}
+
+void TestStatusNotifierItem::introspectionListsTheWholeProtocol() {
+    QFETCH(QString, path);
+    QFETCH(QString, interface);
+    QFETCH(QStringList, members);
+    const QDBusMessage reply =
+        callItem(path, u"org.freedesktop.DBus.Introspectable"_s, u"Introspect"_s);
+    QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+    QStringList listed;
+    QXmlStreamReader xml(reply.arguments().value(0).toString());
+    QString member, in, out;
+    bool inInterface = false;
+    while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd()) {
+        const QStringView tag = xml.name();
+        const bool isMember = tag == "method"_L1 || tag == "signal"_L1;
+        if (xml.isStartElement() && tag == "interface"_L1) {
+            inInterface = xml.attributes().value("name"_L1) == interface;
+        } else if (xml.isEndElement() && tag == "interface"_L1) {
+            inInterface = false;
+        } else if (inInterface && xml.isStartElement() && isMember) {
+            member = tag.toString() + u' ' + xml.attributes().value("name"_L1).toString();
+            in.clear();
+            out.clear();
+        } else if (inInterface && xml.isStartElement() && tag == "arg"_L1) {
+            (xml.attributes().value("direction"_L1) == "in"_L1 ? in : out) += xml.attributes().value("type"_L1);
+        } else if (inInterface && xml.isEndElement() && isMember) {
+            listed.append(tag == "signal"_L1 ? u"%1 %2"_s.arg(member, out) : u"%1 %2 -> %3"_s.arg(member, in, out));
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    listed.sort();
+    members.sort();
+    QCOMPARE(listed, members);
+}
+
+void TestStatusNotifierItem::groupCallsAnswerForEveryItem_data() {
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QList<int>>("ids");
+    QTest::addColumn<QList<int>>("clicked");
+    // The answer's arguments, each a list of ids; no answer: an error.
+    QTest::addColumn<std::optional<QList<QList<int>>>>("answer");
+    using Answer = std::optional<QList<QList<int>>>;
+    QTest::newRow("events, one known") << u"EventGroup"_s << QList<int>{2, 99} << QList<int>{9}
+                                       << Answer(QList<QList<int>>{{99}});
+    QTest::newRow("events, all known") << u"EventGroup"_s << QList<int>{1, 2} << QList<int>{7, 9}
+                                       << Answer(QList<QList<int>>{{}});
+    QTest::newRow("events, none known") << u"EventGroup"_s << QList<int>{98, -1} << QList<int>{} << Answer();
+    QTest::newRow("showing, one known") << u"AboutToShowGroup"_s << QList<int>{0, 99} << QList<int>{}
+                                        << Answer(QList<QList<int>>{{}, {99}});
+    QTest::newRow("showing, all known") << u"AboutToShowGroup"_s << QList<int>{0, 1, 2} << QList<int>{}
+                                        << Answer(QList<QList<int>>{{}, {}});
+    QTest::newRow("showing, none known") << u"AboutToShowGroup"_s << QList<int>{99} << QList<int>{} << Answer();
+}
+
+void TestStatusNotifierItem::groupCallsAnswerForEveryItem() {
+    QFETCH(QString, method);
+    QFETCH(QList<int>, ids);
+    QFETCH(QList<int>, clicked);
+    QFETCH(std::optional<QList<QList<int>>>, answer);
+    item_->setMenu({{7, false, u"Open Vantel"_s, true}, {9, false, u"Quit Vantel"_s, true}});
+    QSignalSpy clicks(item_.get(), &TrayBackend::menuItemClicked);
+
+    QVariant argument = QVariant::fromValue(ids);
+    if (method == "EventGroup"_L1) {
+        DBusMenuEventList events;
+        for (int id : ids)
+            events.append(DBusMenuEvent{id, u"clicked"_s, QDBusVariant(QString()), 0});
+        argument = QVariant::fromValue(events);
+    }
+    const QDBusMessage reply = callItem(u"/MenuBar"_s, menuInterface, method, {argument});
+    QList<int> seen;
+    for (const QList<QVariant>& click : std::as_const(clicks))
+        seen.append(click.first().toInt());
+    QCOMPARE(seen, clicked);
+    if (!answer) {
+        QCOMPARE(reply.type(), QDBusMessage::ErrorMessage);
+        return;
+    }
+    QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+    QList<QList<int>> got;
+    for (const QVariant& value : reply.arguments())
+        got.append(qdbus_cast<QList<int>>(value));
+    QCOMPARE(got, *answer);
+}
+
+void TestStatusNotifierItem::menuChangesReachTheHost_data() {
+    QTest::addColumn<QList<TrayMenuEntry>>("menu");
+    QTest::addColumn<QStringList>("sent");
+    // From: 1 "Open Vantel", 2 separator, 3 "Quit Vantel" disabled.
+    QTest::newRow("same menu") << QList<TrayMenuEntry>{{7, false, u"Open Vantel"_s, true},
+                                                       {8, true, QString(), false},
+                                                       {9, false, u"Quit Vantel"_s, false}}
+                               << QStringList{};
+    QTest::newRow("relabelled and enabled")
+        << QList<TrayMenuEntry>{{7, false, u"Hide Vantel"_s, true},
+                                {8, true, QString(), false},
+                                {9, false, u"Quit Vantel"_s, true}}
+        << QStringList{u"ItemsPropertiesUpdated 1:label=Hide Vantel removed 3:enabled"_s};
+    QTest::newRow("disabled") << QList<TrayMenuEntry>{{7, false, u"Open Vantel"_s, false},
+                                                      {8, true, QString(), false},
+                                                      {9, false, u"Quit Vantel"_s, false}}
+                              << QStringList{u"ItemsPropertiesUpdated 1:enabled=false removed"_s};
+    QTest::newRow("entry added") << QList<TrayMenuEntry>{{7, false, u"Open Vantel"_s, true},
+                                                         {8, true, QString(), false},
+                                                         {5, false, u"Settings"_s, true},
+                                                         {9, false, u"Quit Vantel"_s, false}}
+                                 << QStringList{u"LayoutUpdated"_s};
+    QTest::newRow("separator moved") << QList<TrayMenuEntry>{{7, false, u"Open Vantel"_s, true},
+                                                             {9, false, u"Quit Vantel"_s, false},
+                                                             {8, true, QString(), false}}
+                                     << QStringList{u"LayoutUpdated"_s};
+}
+
+void TestStatusNotifierItem::menuChangesReachTheHost() {
+    QFETCH(QList<TrayMenuEntry>, menu);
+    QFETCH(QStringList, sent);
+    item_->setMenu({{7, false, u"Open Vantel"_s, true},
+                    {8, true, QString(), false},
+                    {9, false, u"Quit Vantel"_s, false}});
+    SignalRecorder recorder;
+    QVERIFY(QDBusConnection(u"desktop"_s)
+                .connect(item_->serviceName(), u"/MenuBar"_s, menuInterface, QString(), &recorder,
+                         SLOT(record(QDBusMessage))));
+    item_->setMenu(menu);
+    // A property call answered after the signals: they have all arrived by then.
+    QCOMPARE(callItem(u"/MenuBar"_s, menuInterface, u"GetProperty"_s, {0, u"children-display"_s}).type(),
+             QDBusMessage::ReplyMessage);
+    QStringList seen;
+    for (const QDBusMessage& message : std::as_const(recorder.messages)) {
+        QString line = message.member();
+        if (message.member() == "ItemsPropertiesUpdated"_L1) {
+            for (const DBusMenuItem& item : qdbus_cast<DBusMenuItemList>(message.arguments().value(0)))
+                for (auto it = item.properties.begin(); it != item.properties.end(); ++it)
+                    line += u" %1:%2=%3"_s.arg(item.id).arg(it.key(), it.value().toString());
+            line += u" removed"_s;
+            for (const DBusMenuItemKeys& keys : qdbus_cast<DBusMenuItemKeysList>(message.arguments().value(1)))
+                line += u" %1:%2"_s.arg(keys.id).arg(keys.properties.join(u','));
+        }
+        seen.append(line);
+    }
+    QCOMPARE(seen, sent);
 }
 
 QTEST_MAIN(TestStatusNotifierItem)

@@ -23,12 +23,14 @@ public:
     QList<QList<TrayMenuEntry>> menus;
     int popUps = 0;
     std::optional<QRect> rect;
+    bool host = true;
 
     void setTitle(const QString& title) override { titles.append(title); }
     void setIcon(const QImage& icon) override { icons.append(icon); }
     void setMenu(const QList<TrayMenuEntry>& entries) override { menus.append(entries); }
     void popUpMenu() override { ++popUps; }
     std::optional<QRect> bounds() const override { return rect; }
+    bool hostAvailable() const override { return host; }
 };
 
 QCborMap menuWith(const QCborArray& items) {
@@ -67,6 +69,7 @@ private slots:
     void bounds();
     void pressesAndClicksReachTheApp_data();
     void pressesAndClicksReachTheApp();
+    void trayHostComingAndGoingReachesTheApp();
 
 private:
     MethodResponse call(const QString& method, const QCborValue& arguments = QCborValue(nullptr)) {
@@ -235,6 +238,24 @@ void TestSystemTrayPlugin::pressesAndClicksReachTheApp() {
     QTRY_COMPARE(events_.size(), 1);
     QCOMPARE(events_.first().method, event);
     QCOMPARE(events_.first().arguments, arguments);
+}
+
+void TestSystemTrayPlugin::trayHostComingAndGoingReachesTheApp() {
+    const auto answer = [this] {
+        const MethodResponse response = call(u"isHostAvailable"_s);
+        return response.isSuccess() ? response.value : QCborValue(u"failed"_s);
+    };
+    QCOMPARE(answer(), QCborValue(true));
+    for (const bool available : {false, true, false}) {
+        backend_->host = available;
+        emit backend_->hostAvailableChanged(available);
+        QCOMPARE(answer(), QCborValue(available));
+    }
+    QTRY_COMPARE(events_.size(), 3);
+    for (qsizetype i = 0; i < events_.size(); ++i) {
+        QCOMPARE(events_.at(i).method, u"onTrayHostChanged"_s);
+        QCOMPARE(events_.at(i).arguments, QCborValue(QCborMap{{u"available"_s, i % 2 == 1}}));
+    }
 }
 
 QTEST_MAIN(TestSystemTrayPlugin)

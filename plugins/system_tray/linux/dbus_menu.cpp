@@ -2,6 +2,8 @@
 
 #include <QDBusError>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 DBusMenu::DBusMenu(QObject* parent)
@@ -10,9 +12,41 @@ DBusMenu::DBusMenu(QObject* parent)
 }
 
 void DBusMenu::setEntries(const QList<TrayMenuEntry>& entries) {
+    const bool sameLayout = entries.size() == entries_.size() &&
+                            std::equal(entries.begin(), entries.end(), entries_.begin(),
+                                       [](const TrayMenuEntry& a, const TrayMenuEntry& b) {
+                                           return a.separator == b.separator;
+                                       });
+    if (!sameLayout) {
+        entries_ = entries;
+        ++revision_;
+        emit layoutUpdated(revision_, 0);
+        return;
+    }
+    QList<QVariantMap> before;
+    for (int id = 1; id <= entries_.size(); ++id)
+        before.append(*properties(id, {}));
     entries_ = entries;
-    ++revision_;
-    emit layoutUpdated(revision_, 0);
+    DBusMenuItemList updated;
+    DBusMenuItemKeysList removed;
+    for (int id = 1; id <= entries_.size(); ++id) {
+        const QVariantMap& old = before.at(id - 1);
+        const QVariantMap now = *properties(id, {});
+        QVariantMap changed;
+        for (auto it = now.begin(); it != now.end(); ++it)
+            if (old.value(it.key()) != it.value())
+                changed.insert(it.key(), it.value());
+        QStringList gone;
+        for (auto it = old.begin(); it != old.end(); ++it)
+            if (!now.contains(it.key()))
+                gone.append(it.key());
+        if (!changed.isEmpty())
+            updated.append(DBusMenuItem{id, changed});
+        if (!gone.isEmpty())
+            removed.append(DBusMenuItemKeys{id, gone});
+    }
+    if (!updated.isEmpty() || !removed.isEmpty())
+        emit itemsPropertiesUpdated(updated, removed);
 }
 
 std::optional<QVariantMap> DBusMenu::properties(int id, const QStringList& names) const {
@@ -65,10 +99,16 @@ DBusMenuAdaptor::DBusMenuAdaptor(DBusMenu* menu)
     , menu_(menu) {
     setAutoRelaySignals(false);
     connect(menu, &DBusMenu::layoutUpdated, this, &DBusMenuAdaptor::LayoutUpdated);
+    connect(menu, &DBusMenu::itemsPropertiesUpdated, this, &DBusMenuAdaptor::ItemsPropertiesUpdated);
 }
 
 void DBusMenuAdaptor::unknownItem(int id) {
     menu_->sendErrorReply(QDBusError::InvalidArgs, u"No menu item with id %1"_s.arg(id));
+}
+
+void DBusMenuAdaptor::failIfNoneExist(qsizetype asked, const QList<int>& idErrors) {
+    if (asked > 0 && idErrors.size() == asked)
+        menu_->sendErrorReply(QDBusError::InvalidArgs, u"None of the menu items exist"_s);
 }
 
 uint DBusMenuAdaptor::GetLayout(int parentId, int recursionDepth, const QStringList& propertyNames,
@@ -121,8 +161,7 @@ QList<int> DBusMenuAdaptor::EventGroup(const DBusMenuEventList& events) {
         else
             idErrors.append(event.id);
     }
-    if (!events.isEmpty() && idErrors.size() == events.size())
-        menu_->sendErrorReply(QDBusError::InvalidArgs, u"None of the menu items exist"_s);
+    failIfNoneExist(events.size(), idErrors);
     return idErrors;
 }
 
@@ -137,5 +176,7 @@ QList<int> DBusMenuAdaptor::AboutToShowGroup(const QList<int>& ids, QList<int>& 
     for (int id : ids)
         if (!menu_->exists(id))
             idErrors.append(id);
+    failIfNoneExist(ids.size(), idErrors);
+    // The layout is always current: no item needs updating first.
     return {};
 }

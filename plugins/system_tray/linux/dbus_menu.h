@@ -28,14 +28,19 @@ public:
 
 signals:
     void clicked(int appId);
+    // Entries added, removed or turned into separators: the host reads the layout again.
     void layoutUpdated(uint revision, int parentId);
+    // The same entries with other labels or states: the host updates them in place.
+    void itemsPropertiesUpdated(const DBusMenuItemList& updated, const DBusMenuItemKeysList& removed);
 
 private:
     QList<TrayMenuEntry> entries_;
     uint revision_ = 1;
 };
 
-// The D-Bus face of DBusMenu. Calls naming items that do not exist are answered with an error.
+// The D-Bus face of DBusMenu. Calls naming items that do not exist are answered with an error;
+// the group calls answer with the ids they did not find, and with an error only when they found
+// none.
 class DBusMenuAdaptor : public QDBusAbstractAdaptor {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "com.canonical.dbusmenu")
@@ -69,6 +74,7 @@ signals:
 
 private:
     void unknownItem(int id);
+    void failIfNoneExist(qsizetype asked, const QList<int>& idErrors);
 
     DBusMenu* menu_;
 };

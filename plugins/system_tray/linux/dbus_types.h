@@ -51,7 +51,9 @@ using DBusMenuItemKeysList = QList<DBusMenuItemKeys>;
 struct DBusMenuEvent {
     int id = 0;
     QString eventId;
-    QDBusVariant data;
+    // A type's D-Bus signature is worked out by writing its default value, which an empty
+    // variant cannot be.
+    QDBusVariant data{QVariant(0)};
     uint timestamp = 0;
 };
 using DBusMenuEventList = QList<DBusMenuEvent>;

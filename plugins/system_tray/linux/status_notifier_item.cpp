@@ -1,6 +1,7 @@
 #include "status_notifier_item.h"
 
 #include "dbus_menu.h"
+#include "status_notifier_host_watch.h"
 #include "tray_popup_menu.h"
 
 #include <QCoreApplication>
@@ -8,7 +9,6 @@
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
-#include <QDBusServiceWatcher>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QScreen>
@@ -22,7 +22,6 @@ Q_LOGGING_CATEGORY(lcTray, "vantel.tray")
 
 const QString itemPath = u"/StatusNotifierItem"_s;
 const QString menuPath = u"/MenuBar"_s;
-const QString watcherPath = u"/StatusNotifierWatcher"_s;
 
 // Hosts report positions in the display's own pixels; the app places windows in logical ones.
 // Qt keeps each screen's top-left corner where it is natively and scales what lies beyond it.
@@ -66,12 +65,12 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, QObject* parent)
     , bus_(std::move(bus))
     , menu_(new DBusMenu(this))
     , popupMenu_(new TrayPopupMenu(this))
-    , watcher_(
-          new QDBusServiceWatcher(watcherService, bus_, QDBusServiceWatcher::WatchForRegistration, this)) {
+    , hosts_(new StatusNotifierHostWatch(bus_, StatusNotifierHostWatch::FirstAnswer::Later, this)) {
     registerTrayDBusTypes();
     new StatusNotifierItemAdaptor(this);
     connect(menu_, &DBusMenu::clicked, this, &TrayBackend::menuItemClicked);
     connect(popupMenu_, &TrayPopupMenu::triggered, this, &TrayBackend::menuItemClicked);
+    connect(hosts_, &StatusNotifierHostWatch::hostAvailableChanged, this, &TrayBackend::hostAvailableChanged);
 
     serviceName_ = bus_.baseService();
     // Fails where another item of this connection holds the paths: that one keeps them, and its
@@ -92,8 +91,7 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, QObject* parent)
         serviceName_ = wellKnown;
 
     // A watcher that starts (or restarts) later learns of the item again.
-    connect(watcher_, &QDBusServiceWatcher::serviceRegistered, this,
-            &StatusNotifierItem::registerWithWatcher);
+    connect(hosts_, &StatusNotifierHostWatch::watcherAppeared, this, &StatusNotifierItem::registerWithWatcher);
     registerWithWatcher();
 }
 
@@ -107,8 +105,9 @@ StatusNotifierItem::~StatusNotifierItem() {
 }
 
 void StatusNotifierItem::registerWithWatcher() {
-    QDBusMessage call = QDBusMessage::createMethodCall(watcherService, watcherPath, watcherService,
-                                                       u"RegisterStatusNotifierItem"_s);
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        StatusNotifierHostWatch::watcherService, StatusNotifierHostWatch::watcherPath,
+        StatusNotifierHostWatch::watcherService, u"RegisterStatusNotifierItem"_s);
     call << serviceName_;
     call.setAutoStartService(false);
     auto* reply = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
@@ -116,7 +115,7 @@ void StatusNotifierItem::registerWithWatcher() {
         finished->deleteLater();
         const QDBusError error = finished->error();
         // Without a watcher the call fails (the name has no owner: nothing is started for it)
-        // and the service watcher above tries again when one appears; any other refusal is told
+        // and the host watch tries again when one appears; any other refusal is told
         // once, however often the desktop restarts.
         const bool noWatcher = error.type() == QDBusError::ServiceUnknown ||
                                error.name() == u"org.freedesktop.DBus.Error.NameHasNoOwner"_s;
@@ -148,6 +147,10 @@ void StatusNotifierItem::popUpMenu() {
     // Only a host that draws no menu asks for one (ContextMenu); it opens where that host was pressed.
     if (lastContextMenu_)
         popupMenu_->popup(*lastContextMenu_);
+}
+
+bool StatusNotifierItem::hostAvailable() const {
+    return hosts_->hostAvailable();
 }
 
 std::optional<QRect> StatusNotifierItem::bounds() const {

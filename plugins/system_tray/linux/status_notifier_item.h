@@ -9,7 +9,7 @@
 #include <QPoint>
 
 class DBusMenu;
-class QDBusServiceWatcher;
+class StatusNotifierHostWatch;
 class TrayPopupMenu;
 
 // The status item as a StatusNotifierItem on the session bus, for desktops that run a
@@ -21,8 +21,6 @@ class TrayPopupMenu;
 class StatusNotifierItem : public TrayBackend, public QDBusContext {
     Q_OBJECT
 public:
-    static inline const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
-
     explicit StatusNotifierItem(QDBusConnection bus, QObject* parent = nullptr);
     ~StatusNotifierItem() override;
 
@@ -34,6 +32,7 @@ public:
     void setMenu(const QList<TrayMenuEntry>& entries) override;
     void popUpMenu() override;
     std::optional<QRect> bounds() const override;
+    bool hostAvailable() const override;
 
     // Read by the adaptor.
     const QString& title() const { return title_; }
@@ -55,7 +54,7 @@ private:
     bool refusalLogged_ = false;
     DBusMenu* menu_;
     TrayPopupMenu* popupMenu_;
-    QDBusServiceWatcher* watcher_;
+    StatusNotifierHostWatch* hosts_;
     QString title_;
     SniIconPixmapList iconPixmaps_;
     std::optional<QPoint> lastActivation_;
