@@ -30,6 +30,9 @@ test_packages=(
     dbus dbus-x11 python3 python3-dbus at-spi2-core python3-pyatspi
     libfaketime pulseaudio pulseaudio-utils sway xwayland
     desktop-file-utils appstream e2fsprogs
+    # The tray hosts of test_tray_hosts.py; grim pictures sway's screen. GTK's SVG image loader
+    # (librsvg2-common) is only recommended by GTK and xfwm4, and recommendations are not installed.
+    xfce4-panel xfwm4 xfconf haskell-gtk-sni-tray-utils polybar tint2 waybar grim librsvg2-common
     lintian
 )
 

@@ -85,6 +85,20 @@ def wait_equal(get, expected, timeout=20.0, message="value"):
         raise TestFailure(f"{message}: expected {expected!r}, last seen {seen[0]!r}") from None
 
 
+def wait_steady(get, settle=0.3, timeout=20.0, message="value", interval=0.1):
+    """Polls `get()` until it returns the same truthy value for `settle` seconds; returns it."""
+    seen = {}
+
+    def steady():
+        value = get()
+        if not value or seen.get("value") != value:
+            seen.update(value=value, since=time.monotonic())
+            return None
+        return value if time.monotonic() - seen["since"] >= settle else None
+
+    return wait_until(steady, timeout, f"{message} to hold still", interval)
+
+
 def check(condition, message):
     if not condition:
         raise TestFailure(message)
@@ -580,19 +594,12 @@ def docked_icon(d, message="vantel's icon in the tray, with room for its title",
     and then for its place and size to hold still for `settle` seconds: the icon image follows
     the title and widens the item, and a press while trayer lays its items out again can be lost.
     `wide`: wait for the title too (a tray along a side edge keeps its items square)."""
-    seen = {}
 
-    def settled_icon():
-        icon = tray_icon(d)
-        if not icon or (wide and icon["width"] < 2 * icon["height"]):
-            seen.clear()
-            return None
-        if seen.get("icon") != icon:
-            seen.update(icon=icon, since=time.monotonic())
-            return None
-        return icon if time.monotonic() - seen["since"] >= settle else None
+    def icon():
+        found = tray_icon(d)
+        return found if found and (not wide or found["width"] >= 2 * found["height"]) else None
 
-    return wait_until(settled_icon, timeout=timeout, message=message)
+    return wait_steady(icon, settle, timeout, message)
 
 
 def panel(d):
@@ -786,21 +793,20 @@ class SniHost:
 
 
 class Accessibility:
-    """vantel's (or another `program`'s) accessibility tree on the desktop's bus, read and acted on
-    the way a screen reader does, through a11y_tree.py under Debian's python3 (python3-pyatspi).
-    Starts the desktop's AT-SPI bus; launch vantel afterwards with `ENV` in its environment."""
+    """vantel's accessibility tree on the desktop's bus, read and acted on the way a screen reader
+    does, through a11y_tree.py under Debian's python3 (python3-pyatspi). Starts the desktop's
+    AT-SPI bus; launch vantel afterwards with `ENV` in its environment."""
 
     ENV = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
     SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "a11y_tree.py")
 
-    def __init__(self, desktop, python="/usr/bin/python3", program="vantel"):
+    def __init__(self, desktop, python="/usr/bin/python3"):
         self.d = desktop
         self.python = python
-        self.program = program
         desktop._spawn("at-spi-bus-launcher", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
 
     def _script(self, *args):
-        return subprocess.run([self.python, self.SCRIPT, self.program, *args], env=self.d.env,
+        return subprocess.run([self.python, self.SCRIPT, "vantel", *args], env=self.d.env,
                               capture_output=True, text=True, timeout=30)
 
     def tree(self):

@@ -13,7 +13,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import (PANEL_SIZE, Desktop, KnownFailure, TestFailure, arguments_from_argv, check,  # noqa: E402
-                     run_tests, vantel_windows, wait_until)
+                     run_tests, wait_steady, vantel_windows, wait_until)
 
 PROGRAM, = arguments_from_argv(1, __doc__.splitlines()[-1])
 XFCONFD = "/usr/lib/x86_64-linux-gnu/xfce4/xfconf/xfconfd"
@@ -95,7 +95,7 @@ width = 100%
 height = {BAR_HEIGHT}
 background = #ffffff
 foreground = #000000
-font-0 = DejaVu Sans:size=12;3
+font-0 = Noto Sans:size=12;3
 modules-left = vantel
 tray-position = right
 tray-maxsize = 22
@@ -168,13 +168,7 @@ def bar_area(row):
 
 def icon_shows(row):
     """The red ball shows in the bar, and holds still (hosts lay their items out again as they come)."""
-    seen = []
-
-    def settled():
-        ball = row.d.grab().red_ball(row.bar)
-        seen.append(ball)
-        return ball and len(seen) >= 2 and seen[-2] == ball and ball
-    row.icon = wait_until(settled, interval=0.3, message="vantel's red ball in the bar")
+    row.icon = wait_steady(lambda: row.d.grab().red_ball(row.bar), message="vantel's red ball in the bar")
     check(row.icon[2] >= 10 and row.icon[3] >= 10, f"the ball is only {row.icon[2]} x {row.icon[3]}")
 
 
@@ -201,38 +195,30 @@ def hide_panel(row):
 
 def click_opens_panel(row):
     row.d.click(*row.icon_centre())
-    info = wait_until(lambda: shown_panel(row), message="a press on the icon to show the panel")
+    # A window manager may still move it once; what counts is where it stays.
+    info = wait_steady(lambda: shown_panel(row), message="a press on the icon to show the panel")
     try:
-        # A window manager may still move it once; what counts is where it stays.
-        time.sleep(0.3)
-        check_next_to_icon(row, shown_panel(row) or info)
+        check_next_to_icon(row, info)
     finally:
         hide_panel(row)
 
 
 def open_host_menu(row):
     """Right-presses the icon and finds the host's menu: what changed on the screen outside the
-    bar, with one text row per entry. Returns the y of each entry's middle."""
+    bar (where the pressed icon is drawn pressed), with one text row per entry. Returns the menu's
+    box and the y of each entry's middle."""
     before = row.d.grab()
     row.d.click(*row.icon_centre(), button=3)
+    _, bar_y, _, bar_h = row.bar
+    outside = (0, bar_y + bar_h, before.width, before.height - bar_y - bar_h) if row.side == "top" \
+        else (0, 0, before.width, bar_y)
 
     def menu():
         after = row.d.grab()
-        box = after.changed(before, area=None)
-        if not box:
-            return None
-        # Leave out the bar itself (the pressed icon is drawn pressed).
-        bar_x, bar_y, bar_w, bar_h = row.bar
-        outside = (0, bar_y + bar_h, after.width, after.height - bar_y - bar_h) if row.side == "top" \
-            else (0, 0, after.width, bar_y)
         box = after.changed(before, area=outside)
         rows = box and after.text_rows(box)
         return rows and len(rows) == len(MENU_ENTRIES) and (box, rows)
-    try:
-        box, rows = wait_until(menu, timeout=8, interval=0.3, message="the host's menu with its two entries")
-    except TestFailure:
-        row.d.screenshot("hosts_menu_missing.png")
-        raise
+    box, rows = wait_until(menu, timeout=8, interval=0.3, message="the host's menu with its two entries")
     return box, {entry: (top + bottom) // 2 for entry, (top, bottom) in zip(MENU_ENTRIES, rows)}
 
 
@@ -295,23 +281,19 @@ def module_counts_down(row):
 
 # ----- the table -----
 
-MENU_FIX = "the host's dbusmenu EventGroup call is not answered, so its menu entries do nothing"
 PLACEMENT_FIX = "waybar's Activate point lies inside the icon, not on the screen, and sway centres the panel"
 HOSTS = [
     # name, Desktop arguments, set-up, the bar's side, steps, {step: why it fails today}
     ("xfce4-panel status tray, top", dict(window_manager=None), xfce_panel("top"), "top",
-     (icon_shows, click_opens_panel, menu_opens_panel, menu_quits),
-     {menu_opens_panel: MENU_FIX, menu_quits: MENU_FIX}),
+     (icon_shows, click_opens_panel, menu_opens_panel, menu_quits), {}),
     ("xfce4-panel status tray, bottom", dict(window_manager=None), xfce_panel("bottom"), "bottom",
-     (icon_shows, click_opens_panel, menu_opens_panel, menu_quits),
-     {menu_opens_panel: MENU_FIX, menu_quits: MENU_FIX}),
+     (icon_shows, click_opens_panel, menu_opens_panel, menu_quits), {}),
     ("gtk-sni-tray-standalone", {}, gtk_sni_tray, "top",
-     (icon_shows, click_opens_panel, menu_opens_panel, menu_quits),
-     {menu_opens_panel: MENU_FIX, menu_quits: MENU_FIX}),
+     (icon_shows, click_opens_panel, menu_opens_panel, menu_quits), {}),
     ("polybar tray and module", {}, polybar, "top",
      (icon_shows, icon_inside_polybar_tray, click_opens_panel, module_counts_down), {}),
     ("waybar on sway", dict(wayland=True), waybar, "top",
-     (icon_shows, click_opens_panel, menu_quits), {click_opens_panel: PLACEMENT_FIX, menu_quits: MENU_FIX}),
+     (icon_shows, click_opens_panel, menu_quits), {click_opens_panel: PLACEMENT_FIX}),
     ("tint2", {}, tint2, "top", (icon_shows, click_opens_panel), {}),
     ("trayer", dict(tray=True), None, "top", (icon_shows, click_opens_panel), {}),
 ]
