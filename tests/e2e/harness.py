@@ -303,6 +303,23 @@ class Desktop:
         numbers = re.findall(r"\d+", self.prop_root("_NET_WORKAREA").partition("=")[2])
         return tuple(int(n) for n in numbers[:4])
 
+    def xembed_tray_manager(self):
+        """The window that owns the XEmbed tray selection of screen 0 (a tray is ready), or 0."""
+        xlib = ctypes.CDLL("libX11.so.6")
+        xlib.XOpenDisplay.restype = ctypes.c_void_p
+        xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        xlib.XInternAtom.restype = ctypes.c_ulong
+        xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        xlib.XGetSelectionOwner.restype = ctypes.c_ulong
+        xlib.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        display = xlib.XOpenDisplay(self.env["DISPLAY"].encode())
+        check(display, f"cannot open display {self.env['DISPLAY']}")
+        try:
+            return xlib.XGetSelectionOwner(display, xlib.XInternAtom(display, b"_NET_SYSTEM_TRAY_S0", 0))
+        finally:
+            xlib.XCloseDisplay(display)
+
     def screen_size(self):
         out = self.run(["xwininfo", "-root"])
         return tuple(int(re.search(rf"{key}:\s+(\d+)", out).group(1)) for key in ("Width", "Height"))

@@ -29,9 +29,14 @@ def write(path, text):
         f.write(text)
 
 
+def wait_for_xembed_tray(d):
+    """Until the host owns the XEmbed tray selection: as in a session, the tray is up before the
+    programs that show in it start."""
+    wait_until(d.xembed_tray_manager, message="the host's XEmbed tray")
+
+
 def wait_for_watcher(d):
-    """Until the host's StatusNotifierWatcher is on the bus: as in a session, the tray is up
-    before the programs that show in it start."""
+    """Until the host's StatusNotifierWatcher is on the bus (as wait_for_xembed_tray)."""
     ask = ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
            "org.freedesktop.DBus.NameHasOwner", "string:org.kde.StatusNotifierWatcher"]
     wait_until(lambda: "boolean true" in d.run(ask, check=False), message="the host's StatusNotifierWatcher")
@@ -108,6 +113,7 @@ tail = true
 interval = 5
 """)
     d._spawn("polybar", ["polybar", "main"], env=dict(d.env, PATH=f"{bin_dir}:{d.env['PATH']}"))
+    wait_for_xembed_tray(d)
 
 
 def tint2(d):
@@ -124,6 +130,7 @@ systray_padding = 2 2 4
 systray_icon_size = 22
 """)
     d._spawn("tint2", ["tint2"])
+    wait_for_xembed_tray(d)
 
 
 def waybar(d):
@@ -245,20 +252,6 @@ def menu_quits(row):
     check(status == 0, f'"Quit Vantel" ended vantel with status {status}')
 
 
-def icon_inside_polybar_tray(row):
-    tray = wait_until(lambda: row.d.search(name="^Polybar tray window$", onlyvisible=True),
-                      message="polybar's tray window")[0]
-    t = row.d.info(tray)
-    inside = [info for _, info in vantel_windows(row.d, visible=True)
-              if t["x"] <= info["x"] and info["x"] + info["width"] <= t["x"] + t["width"]
-              and t["y"] <= info["y"] and info["y"] + info["height"] <= t["y"] + t["height"]]
-    check(inside, f"no window of vantel's inside polybar's tray window {t}: "
-                  f"{[info for _, info in vantel_windows(row.d, visible=True)]}")
-    i = inside[0]
-    check(row.d.grab().red_ball((i["x"], i["y"], i["width"], i["height"])),
-          f"vantel's window {i} in polybar's tray shows no red ball")
-
-
 def module_counts_down(row):
     """The bar's own module (`vantel --status --follow`), drawn at the bar's left: text that holds
     still while the countdown waits and changes from second to second once `vantel --start` runs it."""
@@ -279,8 +272,31 @@ def module_counts_down(row):
     row.d.screenshot("hosts_polybar_module.png", crop=module)
 
 
+def icon_inside_polybar_tray(row):
+    """vantel's window lies inside polybar's tray window and shows the red ball. Checked once the
+    countdown has run a while: the title changes then, and an icon that resizes itself for it can
+    leave the square slot polybar gave it."""
+    def docked():
+        tray = row.d.search(name="^Polybar tray window$", onlyvisible=True)
+        t = tray and row.d.info(tray[0])
+        if not t:
+            return None
+        picture = row.d.grab()
+        return [info for _, info in vantel_windows(row.d, visible=True)
+                if t["x"] <= info["x"] and info["x"] + info["width"] <= t["x"] + t["width"]
+                and t["y"] <= info["y"] and info["y"] + info["height"] <= t["y"] + t["height"]
+                and picture.red_ball((info["x"], info["y"], info["width"], info["height"]))]
+    try:
+        wait_until(docked, timeout=5, message="a window of vantel's showing the red ball in polybar's tray")
+    except TestFailure as error:
+        raise TestFailure(f"{error}; vantel's windows: {[info for _, info in vantel_windows(row.d, visible=True)]}") \
+            from None
+
+
 # ----- the table -----
 
+SQUARE_SLOT_FIX = ("vantel's window resizes itself to fit its title and leaves the square slot of polybar's tray, "
+                   "so nothing of it shows in the bar")
 PLACEMENT_FIX = "waybar's Activate point lies inside the icon, not on the screen, and sway centres the panel"
 HOSTS = [
     # name, Desktop arguments, set-up, the bar's side, steps, {step: why it fails today}
@@ -291,7 +307,8 @@ HOSTS = [
     ("gtk-sni-tray-standalone", {}, gtk_sni_tray, "top",
      (icon_shows, click_opens_panel, menu_opens_panel, menu_quits), {}),
     ("polybar tray and module", {}, polybar, "top",
-     (icon_shows, icon_inside_polybar_tray, click_opens_panel, module_counts_down), {}),
+     (icon_shows, module_counts_down, icon_inside_polybar_tray, click_opens_panel),
+     {icon_inside_polybar_tray: SQUARE_SLOT_FIX, click_opens_panel: SQUARE_SLOT_FIX}),
     ("waybar on sway", dict(wayland=True), waybar, "top",
      (icon_shows, click_opens_panel, menu_quits), {click_opens_panel: PLACEMENT_FIX}),
     ("tint2", {}, tint2, "top", (icon_shows, click_opens_panel), {}),
