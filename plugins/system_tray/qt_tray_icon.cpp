@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 
 #include <utility>
 
@@ -106,12 +107,14 @@ void QtTrayIcon::requestSlotSize() {
     if (!window)
         return;
     const QSize wanted = TitleIconEngine::wideSize(title_, !icon_.isNull(), slotHeight);
-    if (wanted == requestedSize_ && window->minimumSize() == wanted)
+    QWindow* handle = window->windowHandle();
+    if (!handle || (wanted == requestedSize_ && handle->minimumSize() == wanted))
         return;
     requestedSize_ = wanted;
-    // The size hints are what the tray reads; the resize asks trays that follow configure requests.
-    window->setMinimumSize(wanted);
-    window->resize(wanted.width(), qMax(window->height(), wanted.height()));
+    // Only the size hints, which trays that make room for an item read; the window keeps the
+    // slot it was given. (QWidget's own minimum size would resize the window itself, and trays
+    // that keep square slots pass such a request on, moving the window out of its slot.)
+    handle->setMinimumSize(wanted);
 }
 
 void QtTrayIcon::trayHostChanged() {

@@ -91,12 +91,18 @@ def test_item_registers_opens_the_panel_and_quits():
         check("[TrayService]" not in d.app_output(), d.app_output())
 
 
-def test_the_item_follows_a_watcher_that_comes_and_goes():
+# Started with no watcher, or with one: the icon moves whichever way the desktop changes.
+FOLLOW_ROWS = [("watcher started after the program", False), ("watcher running at the start", True)]
+
+
+def the_item_follows_a_watcher_that_comes_and_goes(watcher_first):
     with Desktop(tray=True, name="sni-late") as d:
+        host = SniHost(d, SNI_HOST) if watcher_first else None
         d.launch(PROGRAM)
-        wait_until(lambda: tray_icon(d), message="the XEmbed icon while no watcher runs")
-        host = SniHost(d, SNI_HOST)
-        wait_until(host.items, message="the item to register with the late watcher")
+        if not watcher_first:
+            wait_until(lambda: tray_icon(d), message="the XEmbed icon while no watcher runs")
+            host = SniHost(d, SNI_HOST)
+        wait_until(host.items, message="the item to register with the watcher")
         wait_equal(lambda: host.get("XAyatanaLabel"), "25:00", message="the label")
         check(list(host.menu().values()) == ["Open Vantel", "-", "Quit Vantel"], host.menu())
         wait_equal(lambda: tray_icon(d), None, message="the XEmbed icon to go")
@@ -119,5 +125,5 @@ def test_the_item_follows_a_watcher_that_comes_and_goes():
 if __name__ == "__main__":
     run_tests([
         ("item registers, opens the panel and quits", test_item_registers_opens_the_panel_and_quits),
-        ("the item follows a watcher that comes and goes", test_the_item_follows_a_watcher_that_comes_and_goes),
-    ])
+    ] + [(f"the item follows a watcher that comes and goes: {name}",
+           lambda first=first: the_item_follows_a_watcher_that_comes_and_goes(first)) for name, first in FOLLOW_ROWS])

@@ -5,6 +5,7 @@
 #include "tray_popup_menu.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDBusConnectionInterface>
 #include <QDBusError>
 #include <QDBusMessage>
@@ -13,6 +14,7 @@
 #include <QLoggingCategory>
 #include <QScreen>
 
+#include <algorithm>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -35,6 +37,20 @@ QPoint toLogical(QPoint native) {
     }
     const QScreen* primary = QGuiApplication::primaryScreen();
     return (QPointF(native) / (primary ? primary->devicePixelRatio() : 1.0)).toPoint();
+}
+
+// A point on a screen as it is; a point off every screen (a host's mistake) is moved onto the work
+// area of the screen with the pointer, so that the menu opened there is seen.
+QPoint ontoAScreen(QPoint point) {
+    if (QGuiApplication::screenAt(point))
+        return point;
+    const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return point;
+    const QRect work = screen->availableGeometry();
+    return QPoint(std::clamp(point.x(), work.left(), work.right()), std::clamp(point.y(), work.top(), work.bottom()));
 }
 
 // The icon's likely rectangle from a point on it: a point in a panel along the top or bottom of
@@ -165,7 +181,7 @@ void StatusNotifierItem::activate(QPoint position) {
 }
 
 void StatusNotifierItem::contextMenu(QPoint position) {
-    lastContextMenu_ = toLogical(position);
+    lastContextMenu_ = ontoAScreen(toLogical(position));
     emit rightMouseDown();
 }
 
