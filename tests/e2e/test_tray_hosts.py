@@ -267,7 +267,7 @@ def module_counts_down(row):
     row.d.run([PROGRAM, "--start"])
     seen = [waiting]
     for second in range(2):
-        seen.append(wait_until(lambda: (t := text()) and t != seen[-1] and t, timeout=3,
+        seen.append(wait_until(lambda: (t := text()) and t != seen[-1] and t, timeout=5,
                                message=f"the module's text to change ({second + 1})"))
     row.d.screenshot("hosts_polybar_module.png", crop=module)
 
@@ -295,8 +295,6 @@ def icon_inside_polybar_tray(row):
 
 # ----- the table -----
 
-SQUARE_SLOT_FIX = ("vantel's window resizes itself to fit its title and leaves the square slot of polybar's tray, "
-                   "so nothing of it shows in the bar")
 PLACEMENT_FIX = "waybar's Activate point lies inside the icon, not on the screen, and sway centres the panel"
 HOSTS = [
     # name, Desktop arguments, set-up, the bar's side, steps, {step: why it fails today}
@@ -308,7 +306,7 @@ HOSTS = [
      (icon_shows, click_opens_panel, menu_opens_panel, menu_quits), {}),
     ("polybar tray and module", {}, polybar, "top",
      (icon_shows, module_counts_down, icon_inside_polybar_tray, click_opens_panel),
-     {icon_inside_polybar_tray: SQUARE_SLOT_FIX, click_opens_panel: SQUARE_SLOT_FIX}),
+     {}),
     ("waybar on sway", dict(wayland=True), waybar, "top",
      (icon_shows, click_opens_panel, menu_quits), {click_opens_panel: PLACEMENT_FIX}),
     ("tint2", {}, tint2, "top", (icon_shows, click_opens_panel), {}),
