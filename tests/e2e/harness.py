@@ -8,7 +8,8 @@ On leaving, everything it started is stopped by PID, newest first, and the folde
 Helpers drive the desktop the way a user does (xdotool) and read it back (xwininfo, xprop,
 import). `SoundServer` records what the program plays; `Clock` moves its wall clock. Python
 standard library only; the programs come from Debian packages: xvfb, openbox, trayer, xdotool,
-x11-utils, imagemagick, dbus, pulseaudio, pulseaudio-utils, libfaketime.
+x11-utils, imagemagick, dbus, pulseaudio, pulseaudio-utils, libfaketime, and grim for pictures of
+a sway session.
 """
 
 import ctypes
@@ -211,7 +212,7 @@ class Desktop:
         config = os.path.join(runtime, "config")
         with open(config, "w", encoding="utf-8") as f:
             f.write(f"xwayland force\nexec sh -c 'xhost +si:localuser:{pwd.getpwuid(os.geteuid()).pw_name} "
-                    f"&& echo \"$WAYLAND_DISPLAY $DISPLAY $SWAYSOCK\" > {report}'\n")
+                    f"&& echo \"$WAYLAND_DISPLAY $DISPLAY\" > {report}'\n")
         argv = ["sway", "-c", config]
         if os.geteuid() == 0:
             os.chmod(self.root, 0o711)
@@ -230,8 +231,8 @@ class Desktop:
                     return f.read().split() or None
             except OSError:
                 return None
-        wayland, display, swaysock = wait_until(displays, message="sway to start with XWayland")
-        self.env.update(WAYLAND_DISPLAY=wayland, DISPLAY=display, XDG_RUNTIME_DIR=runtime, SWAYSOCK=swaysock)
+        wayland, display = wait_until(displays, message="sway to start with XWayland")
+        self.env.update(WAYLAND_DISPLAY=wayland, DISPLAY=display, XDG_RUNTIME_DIR=runtime)
         # As in a real session: the program chooses its platform itself.
         self.env.pop("QT_QPA_PLATFORM", None)
 
