@@ -28,11 +28,11 @@ test_packages=(
     qml6-module-qtqml qml6-module-qtqml-models
     xvfb xserver-xephyr openbox trayer xdotool x11-utils x11-xserver-utils imagemagick wmctrl
     dbus dbus-x11 python3 python3-dbus at-spi2-core python3-pyatspi
-    libfaketime pulseaudio pulseaudio-utils sway xwayland
+    libfaketime pulseaudio pulseaudio-utils sway xwayland waybar grim
     desktop-file-utils appstream e2fsprogs
-    # The tray hosts of test_tray_hosts.py; grim pictures sway's screen. GTK's SVG image loader
-    # (librsvg2-common) is only recommended by GTK and xfwm4, and recommendations are not installed.
-    xfce4-panel xfwm4 xfconf haskell-gtk-sni-tray-utils polybar tint2 waybar grim librsvg2-common
+    # The other tray hosts of test_tray_hosts.py. GTK's SVG image loader (librsvg2-common) is only
+    # recommended by GTK and xfwm4, and recommendations are not installed.
+    xfce4-panel xfwm4 xfconf haskell-gtk-sni-tray-utils polybar tint2 librsvg2-common
     lintian
 )
 

@@ -15,11 +15,27 @@ double distance(const QRectF& area, const QPointF& point) {
     return std::hypot(dx, dy);
 }
 
-// The screen that holds the point, or the nearest one to it.
-const ScreenArea& displayAt(const QPointF& point, const QList<ScreenArea>& displays) {
-    return *std::min_element(displays.cbegin(), displays.cend(), [&point](const ScreenArea& a, const ScreenArea& b) {
-        return distance(a.frame, point) < distance(b.frame, point);
-    });
+// The screen on whose bar area the icon lies, the nearest to its middle where it spans two; none
+// where it lies wholly inside work areas or off every screen.
+const ScreenArea* barHolding(const QRectF& icon, const QList<ScreenArea>& displays) {
+    const ScreenArea* found = nullptr;
+    for (const ScreenArea& display : displays) {
+        const QRectF onScreen = icon & display.frame;
+        if (onScreen.isEmpty() || display.workArea.contains(onScreen))
+            continue;
+        if (!found || distance(display.frame, icon.center()) < distance(found->frame, icon.center()))
+            found = &display;
+    }
+    return found;
+}
+
+// The screen under the pointer, else the primary.
+const ScreenArea& pointerDisplay(const std::optional<QPointF>& pointer, const QList<ScreenArea>& displays) {
+    if (pointer)
+        for (const ScreenArea& display : displays)
+            if (display.frame.contains(*pointer))
+                return display;
+    return displays.first();
 }
 
 // Moved only where it crosses the edge of [low, high), and then to lie `gap` inside it.
@@ -32,17 +48,19 @@ double keepWithin(double start, double length, double low, double high) {
 }
 } // namespace
 
-PanelPlacement placePanel(const std::optional<QRectF>& icon, const QList<ScreenArea>& displays) {
+PanelPlacement placePanel(const std::optional<QRectF>& icon, const QList<ScreenArea>& displays,
+                          const std::optional<QPointF>& pointer) {
     if (displays.isEmpty()) {
         // Nothing known of the screens: centred below the icon, not adjusted, or at a fixed place.
         return icon ? PanelPlacement{{icon->center().x() - panelWidth / 2, icon->bottom() + gap}, panelHeight}
                     : PanelPlacement{fallbackPosition, panelHeight};
     }
-    const ScreenArea& display = icon ? displayAt(icon->center(), displays) : displays.first();
+    const ScreenArea* bar = icon ? barHolding(*icon, displays) : nullptr;
+    const ScreenArea& display = bar ? *bar : pointerDisplay(pointer, displays);
     const QRectF work = display.workArea;
     // The panel's content scrolls, so on a short screen the window is made to fit.
     const double height = std::min(panelHeight, work.height() - gap);
-    if (!icon)
+    if (!bar)
         return {{work.right() - panelWidth - gap, work.top() + gap}, height};
 
     const bool upperHalf = icon->center().y() < display.frame.center().y();

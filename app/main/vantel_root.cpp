@@ -161,20 +161,28 @@ QCoro::Task<> VantelRoot::_positionBelowTray() {
     }
     // Asked at every opening: the bar may have moved or a screen been plugged in since the last.
     QList<ScreenArea> displays;
+    const ScreenRetriever& screens = scope_->read(screenRetrieverProvider);
     try {
-        displays = co_await scope_->read(screenRetrieverProvider).getAllDisplays();
+        displays = co_await screens.getAllDisplays();
     } catch (const std::exception& error) {
         logOnce(screensFailureLogged_, "[VantelRoot] screens unknown: ", error.what());
     }
+    // Where the icon cannot be trusted, the panel opens on the screen the user is looking at.
+    std::optional<QPointF> pointer;
+    try {
+        pointer = co_await screens.getCursorScreenPoint();
+    } catch (const std::exception&) {
+        // Then on the primary screen.
+    }
     if (icon) {
         try {
-            co_await _placeWindow(placePanel(icon, displays));
+            co_await _placeWindow(placePanel(icon, displays, pointer));
             co_return;
         } catch (const std::exception&) {
             // Fall back to the place without the icon below.
         }
     }
-    co_await _placeWindow(placePanel(std::nullopt, displays));
+    co_await _placeWindow(placePanel(std::nullopt, displays, pointer));
 }
 
 QCoro::Task<> VantelRoot::_placeWindow(PanelPlacement placement) {

@@ -6,13 +6,15 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+bool isNumber(const QCborValue& value) { return value.isInteger() || value.isDouble(); }
+
 std::optional<QRectF> rect(const QCborMap& display, QLatin1StringView position, QLatin1StringView size) {
     const QCborMap at = display.value(position).toMap();
     const QCborMap extent = display.value(size).toMap();
     const QCborValue values[] = {at.value("x"_L1), at.value("y"_L1), extent.value("width"_L1),
                                  extent.value("height"_L1)};
     for (const QCborValue& value : values)
-        if (!value.isInteger() && !value.isDouble())
+        if (!isNumber(value))
             return std::nullopt;
     const QRectF r(values[0].toDouble(), values[1].toDouble(), values[2].toDouble(), values[3].toDouble());
     if (r.isEmpty())
@@ -39,4 +41,13 @@ QCoro::Task<QList<ScreenArea>> ScreenRetriever::getAllDisplays() const {
     if (displays.isEmpty())
         throw MethodError(u"no-screen"_s, u"getAllDisplays answered no display"_s);
     co_return displays;
+}
+
+QCoro::Task<std::optional<QPointF>> ScreenRetriever::getCursorScreenPoint() const {
+    const QString method = u"getCursorScreenPoint"_s;
+    const QCborMap point = (co_await channel_.call(method)).toMap();
+    const QCborValue x = point.value("x"_L1), y = point.value("y"_L1);
+    if (!isNumber(x) || !isNumber(y))
+        co_return std::nullopt;
+    co_return QPointF(x.toDouble(), y.toDouble());
 }

@@ -5,7 +5,10 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointF>
 #include <QRectF>
+
+#include <optional>
 
 // One screen in logical pixels: all of it, and its work area (what panels and docks leave free).
 struct ScreenArea {
@@ -22,6 +25,8 @@ public:
     // Every screen, the primary one first; throws MethodError when the plug-in cannot tell or
     // answers something else.
     QCoro::Task<QList<ScreenArea>> getAllDisplays() const;
+    // Where the pointer is, or nothing where the plug-in does not tell.
+    QCoro::Task<std::optional<QPointF>> getCursorScreenPoint() const;
 
 private:
     MethodChannel channel_;

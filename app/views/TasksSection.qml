@@ -14,9 +14,10 @@ Rectangle {
     // Whether the entry row is open; not stored, so every start begins closed.
     property bool adding: false
 
-    function toggleEntry() {
+    // `reason`: how the entry row is closed, which the add control's focus ring follows.
+    function toggleEntry(reason) {
         if (adding)
-            closeEntry()
+            closeEntry(reason)
         else
             openEntry()
     }
@@ -28,23 +29,31 @@ Rectangle {
     }
 
     // Return, Enter and "Add": the store trims and drops blank text; the row closes either way.
-    function submit() {
+    function submit(reason) {
         TasksNotifier.addTask(field.text)
         field.clear()
-        closeEntry()
+        closeEntry(reason)
     }
 
+    // Escape.
     function cancel() {
         field.clear()
-        closeEntry()
+        closeEntry(Qt.ShortcutFocusReason)
     }
 
     // The focus the closing row held goes back to the add control, ready for the next task: the
-    // hidden field would keep taking every key typed.
-    function closeEntry() {
+    // hidden field would keep taking every key typed. It shows its focus ring only where the row
+    // was closed from the keyboard (Escape, or a button reached by Tab), not by a click or by
+    // Return at the end of the typing.
+    function closeEntry(reason) {
         if (field.activeFocus || addTaskButton.activeFocus)
-            addButton.forceActiveFocus(Qt.TabFocusReason)
+            addButton.forceActiveFocus(reason)
         adding = false
+    }
+
+    // A button pressed from the keyboard holds the focus Tab gave it; a clicked one has none.
+    function pressReason(button) {
+        return button.visualFocus ? Qt.TabFocusReason : Qt.MouseFocusReason
     }
 
     // The row being dragged, where the pointer holds it (from the row's top), and the pointer
@@ -208,7 +217,7 @@ Rectangle {
 
                 objectName: "addButton"
                 colours: section.colours
-                onClicked: section.toggleEntry()
+                onClicked: section.toggleEntry(section.pressReason(addButton))
 
                 PanelToolTip {
                     text: `${addButton.text} (${newTaskKey.nativeText})`
@@ -288,7 +297,7 @@ Rectangle {
                     Accessible.name: text
                     Accessible.description: placeholderText
 
-                    onAccepted: section.submit()
+                    onAccepted: section.submit(Qt.OtherFocusReason)
                     // Escape going down, once: not its repeats, not its release.
                     Keys.onPressed: event => {
                         if (event.key === Qt.Key_Escape && !event.isAutoRepeat) {
@@ -325,7 +334,7 @@ Rectangle {
                         Accessible.ignored: true
                     }
                     Accessible.name: text
-                    onClicked: section.submit()
+                    onClicked: section.submit(section.pressReason(addTaskButton))
 
                     FocusFrame { radius: 10; visible: addTaskButton.visualFocus }
                 }

@@ -4,6 +4,7 @@
 
 #include <QCborArray>
 #include <QCborMap>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -44,6 +45,8 @@ ScreenRetrieverPlugin::ScreenRetrieverPlugin(BinaryMessenger& messenger, QObject
                     displays.append(displayMap(*screen));
             return respond(MethodResponse::success(QCborMap{{QStringLiteral("displays"), displays}}));
         }
+        if (call.method == QLatin1String("getCursorScreenPoint"))
+            return respond(MethodResponse::success(pointMap(QCursor::pos())));
         respond(MethodResponse::notImplemented());
     });
 }

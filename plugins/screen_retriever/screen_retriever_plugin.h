@@ -7,7 +7,7 @@
 class PluginRegistrar;
 
 // Native half of screen geometry: answers every screen's frame and work area, the primary first
-// ("getAllDisplays").
+// ("getAllDisplays"), and where the pointer is ("getCursorScreenPoint"), in logical pixels.
 class ScreenRetrieverPlugin : public QObject {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "window_manager_plugin.h"
 
 #include "plugin_registry.h"
+#include "position_request.h"
 #include "taskbar_hint.h"
 
 #include <QCborMap>
@@ -114,8 +115,10 @@ MethodResponse WindowManagerPlugin::handle(const MethodCall& call) {
         // Sizes and positions are logical pixels; either pair may be missing.
         if (args.contains(QLatin1String("width")) && args.contains(QLatin1String("height")))
             w.resize(qRound(number(args, "width")), qRound(number(args, "height")));
-        if (args.contains(QLatin1String("x")) && args.contains(QLatin1String("y")))
+        if (args.contains(QLatin1String("x")) && args.contains(QLatin1String("y"))) {
             w.setPosition(qRound(number(args, "x")), qRound(number(args, "y")));
+            requestPosition(w);
+        }
         return MethodResponse::success();
     }
     if (m == QLatin1String("setMinimumSize")) {
@@ -156,6 +159,7 @@ MethodResponse WindowManagerPlugin::handle(const MethodCall& call) {
         w.show();
         w.raise();
         w.requestActivate();
+        requestPosition(w);
         return MethodResponse::success();
     }
     if (m == QLatin1String("hide")) {

@@ -21,8 +21,6 @@ import queue
 import re
 import shutil
 import signal
-import socket as socketlib
-import struct
 import subprocess
 import sys
 import tempfile
@@ -34,6 +32,7 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "host"))
 from analyse_bell_recording import LOUD, OFF_PITCH, PARTIALS, RATE, amplitude  # noqa: E402
 
+WAYLAND_POINTER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "wayland_pointer.py")
 SCREEN = (1280, 800)
 TRAYER_HEIGHT = 24
 # trayer along the top edge at the right, white, as wide as its icons ask for.
@@ -54,10 +53,6 @@ def _die_with_parent():
 
 class TestFailure(AssertionError):
     pass
-
-
-class KnownFailure(Exception):
-    """A failure the test expects today; its text says why (what is missing)."""
 
 
 def wait_until(condition, timeout=20.0, message="condition", interval=0.05):
@@ -111,15 +106,14 @@ class Desktop:
         """`screens`: (width, height) of each screen, side by side (Xinerama) when more than one;
         `trayer_args`: where and how trayer docks its items; `window_manager`: its command line
         (None: no window manager, the caller starts one); `wayland`: a headless sway session with
-        XWayland instead of Xvfb and openbox (no trayer), run as the user nobody when started as root,
-        since sway refuses to run as root."""
+        XWayland instead of Xvfb and openbox (no trayer), its one output the size of the first screen,
+        run as the user nobody when started as root, since sway refuses to run as root."""
         self.wayland = wayland
         self.tray = tray
         self.name = name
         self.screens = screens
         self.trayer_args = trayer_args
         self.window_manager = window_manager
-        self.pointer = None
         self.screenshots = screenshots or os.environ.get("VANTEL_SCREENSHOTS") or tempfile.gettempdir()
         self.processes = []  # (label, Popen), in start order
         self.app = None
@@ -144,7 +138,7 @@ class Desktop:
     def _start(self):
         self.root = tempfile.mkdtemp(prefix=f"vantel-{self.name}-")
         env = {k: v for k, v in os.environ.items()
-               if not k.startswith(("DBUS_", "XDG_", "QT_", "WAYLAND_")) and k not in ("DISPLAY", "TMPDIR")}
+               if not k.startswith(("DBUS_", "XDG_", "QT_", "WAYLAND_")) and k not in ("DISPLAY", "SWAYSOCK", "TMPDIR")}
         for var, sub in (("HOME", "home"), ("XDG_CONFIG_HOME", "config"), ("XDG_DATA_HOME", "data"),
                          ("XDG_CACHE_HOME", "cache"), ("XDG_RUNTIME_DIR", "runtime"), ("TMPDIR", "tmp")):
             path = os.path.join(self.root, sub)
@@ -205,14 +199,16 @@ class Desktop:
     def _start_sway(self):
         # sway's own runtime folder belongs to the user it runs as; its config starts XWayland at
         # once, lets this test's user in (XWayland admits only its own user) and reports the two
-        # display names to a file.
+        # display names and its IPC socket (which every program of a sway session is told) to a file.
         runtime = os.path.join(self.root, "sway-runtime")
         os.makedirs(runtime, mode=0o700)
         report = os.path.join(runtime, "session")
         config = os.path.join(runtime, "config")
         with open(config, "w", encoding="utf-8") as f:
-            f.write(f"xwayland force\nexec sh -c 'xhost +si:localuser:{pwd.getpwuid(os.geteuid()).pw_name} "
-                    f"&& echo \"$WAYLAND_DISPLAY $DISPLAY\" > {report}'\n")
+            (width, height), *_ = self.screens
+            f.write(f"xwayland force\noutput * mode --custom {width}x{height}\n"
+                    f"exec sh -c 'xhost +si:localuser:{pwd.getpwuid(os.geteuid()).pw_name} "
+                    f"&& echo \"$WAYLAND_DISPLAY $DISPLAY $SWAYSOCK\" > {report}'\n")
         argv = ["sway", "-c", config]
         if os.geteuid() == 0:
             os.chmod(self.root, 0o711)
@@ -231,8 +227,8 @@ class Desktop:
                     return f.read().split() or None
             except OSError:
                 return None
-        wayland, display = wait_until(displays, message="sway to start with XWayland")
-        self.env.update(WAYLAND_DISPLAY=wayland, DISPLAY=display, XDG_RUNTIME_DIR=runtime)
+        wayland, display, ipc = wait_until(displays, message="sway to start with XWayland")
+        self.env.update(WAYLAND_DISPLAY=wayland, DISPLAY=display, SWAYSOCK=ipc, XDG_RUNTIME_DIR=runtime)
         # As in a real session: the program chooses its platform itself.
         self.env.pop("QT_QPA_PLATFORM", None)
 
@@ -261,8 +257,6 @@ class Desktop:
         return process
 
     def _stop(self):
-        if self.pointer:
-            self.pointer.close()
         for label, process in reversed(self.processes):
             if process.poll() is None:
                 process.send_signal(signal.SIGTERM)
@@ -419,9 +413,7 @@ class Desktop:
     def click(self, x, y, button=1):
         if self.wayland:
             # Through the compositor, so Wayland clients (a bar) get the press as well as X11 ones.
-            if not self.pointer:
-                self.pointer = WaylandPointer(self.env, self.screen_size())
-            self.pointer.click(x, y, button)
+            self.run(["python3", WAYLAND_POINTER, str(x), str(y), *map(str, self.screen_size()), str(button)])
             return
         # No --sync: it waits for a motion that never comes when the pointer is already there.
         # The server handles the move before the click either way (one client, in order).
@@ -429,83 +421,6 @@ class Desktop:
 
     def key(self, *keys):
         self.run(["xdotool", "key", "--clearmodifiers"] + list(keys))
-
-
-class WaylandPointer:
-    """A pointer for a headless sway, which has no input device: a virtual pointer
-    (zwlr_virtual_pointer_v1) spoken over the Wayland wire protocol itself. It moves in the
-    layout's coordinates and presses buttons for Wayland and X11 clients alike."""
-
-    BUTTONS = {1: 0x110, 2: 0x112, 3: 0x111}  # BTN_LEFT, BTN_MIDDLE, BTN_RIGHT
-
-    def __init__(self, env, size):
-        self.size = size
-        self.socket = socketlib.socket(socketlib.AF_UNIX, socketlib.SOCK_STREAM)
-        self.socket.connect(os.path.join(env["XDG_RUNTIME_DIR"], env["WAYLAND_DISPLAY"]))
-        self.buffer = b""
-        self.next_id = 2  # 1 is wl_display
-        registry = self._new_id()
-        self._send(1, 1, struct.pack("<I", registry))  # wl_display.get_registry
-        globals_ = {}
-        for sender, opcode, body in self._roundtrip():
-            if sender == registry and opcode == 0:  # wl_registry.global(name, interface, version)
-                name, length = struct.unpack_from("<II", body)
-                globals_[body[8:8 + length - 1].decode()] = name
-        check("zwlr_virtual_pointer_manager_v1" in globals_, "the compositor offers no virtual pointer")
-        manager = self._bind(registry, globals_["zwlr_virtual_pointer_manager_v1"], "zwlr_virtual_pointer_manager_v1")
-        seat = self._bind(registry, globals_["wl_seat"], "wl_seat")
-        self.pointer = self._new_id()
-        self._send(manager, 0, struct.pack("<II", seat, self.pointer))  # create_virtual_pointer
-        list(self._roundtrip())
-
-    def _new_id(self):
-        self.next_id += 1
-        return self.next_id - 1
-
-    @staticmethod
-    def _string(text):
-        data = text.encode() + b"\0"
-        return struct.pack("<I", len(data)) + data + b"\0" * (-len(data) % 4)
-
-    def _bind(self, registry, name, interface):
-        new = self._new_id()
-        self._send(registry, 0, struct.pack("<I", name) + self._string(interface) + struct.pack("<II", 1, new))
-        return new
-
-    def _send(self, sender, opcode, body):
-        self.socket.sendall(struct.pack("<II", sender, (8 + len(body)) << 16 | opcode) + body)
-
-    def _roundtrip(self):
-        """Sends wl_display.sync and yields every event up to its answer."""
-        callback = self._new_id()
-        self._send(1, 0, struct.pack("<I", callback))
-        while True:
-            while len(self.buffer) < 8 or len(self.buffer) < struct.unpack_from("<II", self.buffer)[1] >> 16:
-                chunk = self.socket.recv(65536)
-                check(chunk, "the compositor closed the connection")
-                self.buffer += chunk
-            sender, word = struct.unpack_from("<II", self.buffer)
-            body, self.buffer = self.buffer[8:word >> 16], self.buffer[word >> 16:]
-            check(not (sender == 1 and word & 0xffff == 0), f"Wayland protocol error: {body!r}")
-            if sender == callback:
-                return
-            yield sender, word & 0xffff, body
-
-    def click(self, x, y, button):
-        millis = int(time.monotonic() * 1000) & 0xffffffff
-        width, height = self.size
-        self._send(self.pointer, 1, struct.pack("<IIIII", millis, x, y, width, height))  # motion_absolute
-        self._send(self.pointer, 4, b"")  # frame
-        list(self._roundtrip())
-        for state in (1, 0):
-            # Toolkits see a press and its release at once as no click: a user's take some time.
-            time.sleep(0.05)
-            self._send(self.pointer, 2, struct.pack("<III", millis + 50 * (2 - state), self.BUTTONS[button], state))
-            self._send(self.pointer, 4, b"")
-            list(self._roundtrip())
-
-    def close(self):
-        self.socket.close()
 
 
 class Image:
@@ -906,19 +821,15 @@ def arguments_from_argv(count, usage):
 
 
 def run_tests(tests):
-    """Runs each (name, function) in order, prints one line per test, exits non-zero on a failure.
-    A test that raises `KnownFailure` is reported as XFAIL and does not fail the run."""
-    failed = known = 0
+    """Runs each (name, function) in order, prints one line per test, exits non-zero on a failure."""
+    failed = 0
     for name, function in tests:
         started = time.monotonic()
         try:
             function()
             print(f"PASS {name} ({time.monotonic() - started:.1f} s)", flush=True)
-        except KnownFailure as failure:
-            known += 1
-            print(f"XFAIL {name}: {failure}", flush=True)
         except Exception as error:  # noqa: BLE001 - every failure is reported the same way
             failed += 1
             print(f"FAIL {name}: {error}", flush=True)
-    print(f"{len(tests) - failed - known} passed, {known} known failures, {failed} failed", flush=True)
+    print(f"{len(tests) - failed} passed, {failed} failed", flush=True)
     sys.exit(1 if failed else 0)

@@ -12,7 +12,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import (PANEL_SIZE, Desktop, KnownFailure, TestFailure, arguments_from_argv, check,  # noqa: E402
+from harness import (PANEL_SIZE, Desktop, TestFailure, arguments_from_argv, check,  # noqa: E402
                      run_tests, wait_steady, vantel_windows, wait_until)
 
 PROGRAM, = arguments_from_argv(1, __doc__.splitlines()[-1])
@@ -295,28 +295,25 @@ def icon_inside_polybar_tray(row):
 
 # ----- the table -----
 
-PLACEMENT_FIX = "waybar's Activate point lies inside the icon, not on the screen, and sway centres the panel"
 HOSTS = [
-    # name, Desktop arguments, set-up, the bar's side, steps, {step: why it fails today}
+    # name, Desktop arguments, set-up, the bar's side, steps
     ("xfce4-panel status tray, top", dict(window_manager=None), xfce_panel("top"), "top",
-     (icon_shows, click_opens_panel, menu_opens_panel, menu_quits), {}),
+     (icon_shows, click_opens_panel, menu_opens_panel, menu_quits)),
     ("xfce4-panel status tray, bottom", dict(window_manager=None), xfce_panel("bottom"), "bottom",
-     (icon_shows, click_opens_panel, menu_opens_panel, menu_quits), {}),
+     (icon_shows, click_opens_panel, menu_opens_panel, menu_quits)),
     ("gtk-sni-tray-standalone", {}, gtk_sni_tray, "top",
-     (icon_shows, click_opens_panel, menu_opens_panel, menu_quits), {}),
+     (icon_shows, click_opens_panel, menu_opens_panel, menu_quits)),
     ("polybar tray and module", {}, polybar, "top",
-     (icon_shows, module_counts_down, icon_inside_polybar_tray, click_opens_panel),
-     {}),
+     (icon_shows, module_counts_down, icon_inside_polybar_tray, click_opens_panel)),
     ("waybar on sway", dict(wayland=True), waybar, "top",
-     (icon_shows, click_opens_panel, menu_quits), {click_opens_panel: PLACEMENT_FIX}),
-    ("tint2", {}, tint2, "top", (icon_shows, click_opens_panel), {}),
-    ("trayer", dict(tray=True), None, "top", (icon_shows, click_opens_panel), {}),
+     (icon_shows, click_opens_panel, menu_opens_panel, menu_quits)),
+    ("tint2", {}, tint2, "top", (icon_shows, click_opens_panel)),
+    ("trayer", dict(tray=True), None, "top", (icon_shows, click_opens_panel)),
 ]
 
 
-def host_test(name, desktop, set_up, side, steps, known):
-    """One row: the steps in order. A step marked in `known` must fail (and the row goes on);
-    any other failure ends the row."""
+def host_test(name, desktop, set_up, side, steps):
+    """One row: the steps in order, on a desktop of its own."""
     def test():
         options = dict(tray=False, name="hosts")
         options.update(desktop)
@@ -326,20 +323,13 @@ def host_test(name, desktop, set_up, side, steps, known):
                 set_up(d)
             row.bar = bar_area(row)
             d.launch(PROGRAM)
-            failed_as_known = []
             for step in steps:
                 try:
                     step(row)
                 except Exception as error:
                     d.screenshot(f"hosts_{name.split()[0]}_{side}_{step.__name__}.png")
-                    if step not in known:
-                        raise TestFailure(f"{step.__name__}: {error}") from None
-                    failed_as_known.append(f"{step.__name__}: {known[step]} ({error})")
-                    continue
-                check(step not in known, f"{step.__name__} passes although marked as failing ({known.get(step)})")
+                    raise TestFailure(f"{step.__name__}: {error}") from None
             d.screenshot(f"hosts_{name.split()[0]}_{side}.png")
-            if failed_as_known:
-                raise KnownFailure("; ".join(failed_as_known))
     return name, test
 
 

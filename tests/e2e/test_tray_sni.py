@@ -70,10 +70,10 @@ def test_item_registers_opens_the_panel_and_quits():
         d.screenshot("sni_panel_open.png")
         check(host.ask("activate 700 10") == "ok", "Activate")
         wait_equal(lambda: panel_position(d), None, message="the second press to hide the panel")
-        # A press anywhere else: a small rectangle around the point, with the panel below it moved
-        # up as far as it needs to lie inside the work area.
+        # A point on no bar (a host that reports one inside its icon): where no icon is known, at
+        # the top right of the work area.
         check(host.ask("activate 400 300") == "ok", "Activate")
-        wait_equal(lambda: panel_position(d), (400 - 180, 800 - 750 - 4), message="the panel under the point")
+        wait_equal(lambda: panel_position(d), (1280 - 360 - 4, TRAYER_HEIGHT + 4), message="the panel at the top right")
         check(host.ask(f"click {entry_id(host, 'Open Vantel')}") == "ok", "Open Vantel")
         wait_equal(lambda: panel_position(d), None, message='"Open Vantel" to hide the shown panel')
 

@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """The real vantel in a Wayland session (sway, headless, with XWayland): it runs as an X11 client,
 registers its item with the session's StatusNotifierWatcher (sni_host), a press reported over
-D-Bus opens the panel on the screen, and "Quit Vantel" ends it with status 0.
+D-Bus opens the panel on the screen, and "Quit Vantel" ends it with status 0. With waybar, whose
+tray reports a point inside the icon rather than on the screen, a click on the icon opens the
+panel at the top right, just below the bar.
 
 usage: test_wayland.py <vantel> <sni_host>"""
 
+import json
 import os
 import sys
 
@@ -12,6 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import arguments_from_argv, SniHost, Desktop, check, run_tests, vantel_windows, wait_until  # noqa: E402
 
 PROGRAM, SNI_HOST = arguments_from_argv(2, __doc__.splitlines()[-1])
+BAR_HEIGHT = 30
 
 
 def shown_panel(d):
@@ -35,4 +39,34 @@ def test_sway_session():
         check(status == 0, f'"Quit Vantel" ended vantel with status {status}: {d.app_output()}')
 
 
-run_tests([("a sway session with XWayland", test_sway_session)])
+def red_icon(d, width):
+    """The middle of the red ball in waybar's strip along the top, from sway's own picture of the
+    output (the bar is no X11 window), or None."""
+    ball = d.grab().red_ball((0, 0, width, BAR_HEIGHT))
+    return ball and (ball[0] + ball[2] // 2, ball[1] + ball[3] // 2)
+
+
+def test_waybar_click():
+    with Desktop(name="waybar", wayland=True) as d:
+        config = os.path.join(d.root, "waybar.json")
+        with open(config, "w", encoding="utf-8") as f:
+            json.dump({"layer": "top", "position": "top", "height": BAR_HEIGHT, "modules-right": ["tray"],
+                       "tray": {"icon-size": 20}}, f)
+        style = os.path.join(d.root, "waybar.css")
+        with open(style, "w", encoding="utf-8") as f:
+            f.write("window#waybar { background: #303030; }\n")
+        # waybar is the session's StatusNotifierWatcher and host.
+        d._spawn("waybar", ["waybar", "-c", config, "-s", style])
+        d.launch(PROGRAM)
+        width, height = d.screen_size()
+        x, y = wait_until(lambda: red_icon(d, width), message="vantel's icon in waybar's tray")
+        d.click(x, y)
+        panel = wait_until(lambda: shown_panel(d), message="the panel after a click in waybar")
+        where = f"panel {panel}, icon at ({x}, {y}), {BAR_HEIGHT} px bar on a {width} x {height} screen"
+        check(0 <= panel["x"] and panel["x"] + panel["width"] <= width and panel["y"] + panel["height"] <= height,
+              f"not on the screen: {where}")
+        check(BAR_HEIGHT <= panel["y"] <= BAR_HEIGHT + 40, f"not just below the bar: {where}")
+        check(panel["x"] <= x < panel["x"] + panel["width"], f"not under the icon: {where}")
+
+
+run_tests([("a sway session with XWayland", test_sway_session), ("waybar's tray", test_waybar_click)])

@@ -136,6 +136,33 @@ TestCase {
         compare(storedTexts(), [])
     }
 
+    // The add control takes the focus back however the row closes, but shows its ring only after
+    // a close from the keyboard.
+    function test_addControlRingsOnlyAfterAKeyboardClose_data() {
+        return [
+            { tag: "Return", close: () => keyClick(Qt.Key_Return), ring: false },
+            { tag: "Add clicked", close: section => mouseClick(findChild(section, "submitButton")), ring: false },
+            { tag: "+ clicked", close: section => mouseClick(findChild(section, "addButton")), ring: false },
+            { tag: "Escape", close: () => keyClick(Qt.Key_Escape), ring: true },
+            { tag: "Tab to Add, Space", ring: true, close: section => {
+                keyClick(Qt.Key_Tab)
+                verify(findChild(section, "submitButton").activeFocus)
+                keyClick(Qt.Key_Space)
+            } },
+        ]
+    }
+
+    function test_addControlRingsOnlyAfterAKeyboardClose(data) {
+        const section = createTemporaryObject(sectionComponent, testCase)
+        const addButton = findChild(section, "addButton")
+        openEntry(section)
+        typeText("Tea")
+        data.close(section)
+        compare(section.adding, false)
+        verify(addButton.activeFocus)
+        compare(addButton.visualFocus, data.ring)
+    }
+
     function test_addControlFlipsTheRowAndKeepsTheText() {
         const section = createTemporaryObject(sectionComponent, testCase)
         const field = findChild(section, "entryField")

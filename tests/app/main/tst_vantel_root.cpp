@@ -34,6 +34,7 @@ class TestVantelRoot : public QObject {
 private slots:
     void placesThePanelUnderTheTrayIcon_data();
     void placesThePanelUnderTheTrayIcon();
+    void anIconOffTheBarsOpensThePanelOnThePointersScreen();
     void showsAndFocusesThenCountsAsVisible();
     void buildsThePageInTheBackgroundAfterStartUp_data();
     void buildsThePageInTheBackgroundAfterStartUp();
@@ -128,6 +129,21 @@ void TestVantelRoot::placesThePanelUnderTheTrayIcon() {
     const QString size = u"360x%1"_s.arg(expectedHeight);
     const QStringList expectedResizes{u"setMinimumSize "_s + size, u"setMaximumSize "_s + size, u"setBounds "_s + size};
     QCOMPARE(resizes, expectedHeight == 750.0 ? QStringList() : expectedResizes);
+}
+
+void TestVantelRoot::anIconOffTheBarsOpensThePanelOnThePointersScreen() {
+    TestPlatform platform;
+    // A host's point inside its icon, (8, 14), lies in the work area of the primary, whose bar is
+    // along its bottom.
+    platform.trayManager.setResponse("getBounds", MethodResponse::success(rect(7, 13, 2, 2)));
+    platform.screens.setResponse("getAllDisplays",
+                                 TestPlatform::displays({{{0, 0, 1280, 800}, {0, 0, 1280, 776}},
+                                                         {{1280, 0, 1280, 800}, {1280, 24, 1280, 776}}}));
+    platform.screens.setResponse("getCursorScreenPoint",
+                                 MethodResponse::success(QCborMap{{QStringLiteral("x"), 2000}, {QStringLiteral("y"), 5}}));
+    VantelRoot root(platform.scope);
+    waitBounded(root._positionBelowTray());
+    QCOMPARE(moves(platform.windowManager), QList<QPointF>{QPointF(2196, 28)});
 }
 
 void TestVantelRoot::showsAndFocusesThenCountsAsVisible() {
