@@ -180,7 +180,7 @@ def icon_shows(row):
 
 
 def shown_panel(row):
-    # By its width: on a screen shorter than the panel (sway's 1280 x 720) it is made to fit.
+    # By its width: on a screen shorter than the panel it is made to fit.
     return next((info for _, info in vantel_windows(row.d, visible=True) if info["width"] == PANEL_SIZE[0]), None)
 
 
@@ -188,7 +188,7 @@ def check_next_to_icon(row, info):
     width, height = row.d.screen_size()
     check(0 <= info["x"] and info["x"] + info["width"] <= width and 0 <= info["y"]
           and info["y"] + info["height"] <= height, f"panel {info} not wholly on the {width} x {height} screen")
-    bar_x, bar_y, _, bar_h = row.bar
+    _, bar_y, _, bar_h = row.bar
     gap = info["y"] - (bar_y + bar_h) if row.side == "top" else bar_y - (info["y"] + info["height"])
     check(0 <= gap <= NEAR, f"panel {info} is {gap} px from the {row.side} bar {row.bar}")
     x, _ = row.icon_centre()
