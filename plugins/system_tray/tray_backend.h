@@ -46,5 +46,5 @@ signals:
 };
 
 // The status item of the platform this program was built for (on Linux: a StatusNotifierItem
-// where a watcher runs, an XEmbed tray icon elsewhere).
+// while a watcher with a host runs, an XEmbed tray icon otherwise).
 std::unique_ptr<TrayBackend> createPlatformTrayBackend();

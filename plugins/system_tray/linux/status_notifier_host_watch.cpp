@@ -3,7 +3,6 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 
@@ -21,8 +20,9 @@ QDBusMessage hostQuestion() {
     return get;
 }
 
-// No reply: no watcher. A watcher that cannot tell (an error) is taken to come with its host, as
-// the watchers of panels that draw items do.
+// The watcher's answer, where it gives one. No watcher, or one that does not answer: no host. A
+// watcher that does not know the property is taken to come with its host, as the watchers built
+// into panels do.
 bool hostIn(const QDBusMessage& reply) {
     if (reply.type() == QDBusMessage::ReplyMessage)
         return reply.arguments().value(0).value<QDBusVariant>().variant().toBool();
