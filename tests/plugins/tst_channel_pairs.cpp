@@ -1,6 +1,7 @@
 // Each app-side client against its real plug-in handler: a method name or argument key that the
 // two sides spell differently fails here, whichever side it is on.
 #include "bounded_wait.h"
+#include "fake_tray_backend.h"
 #include "preferences.h"
 #include "preferences/preferences_plugin.h"
 #include "screen_retriever.h"
@@ -13,7 +14,6 @@
 #include "window_manager.h"
 #include "window_manager/window_manager_plugin.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -24,25 +24,6 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-// Records what the plug-in asks the platform's status item to show.
-class FakeBackend : public TrayBackend {
-public:
-    QStringList titles;
-    QList<QImage> icons;
-    QList<QList<TrayMenuEntry>> menus;
-    int popUps = 0;
-    std::optional<QRect> rect;
-
-    void setTitle(const QString& title) override { titles.append(title); }
-    void setIcon(const QImage& icon) override { icons.append(icon); }
-    void setMenu(const QList<TrayMenuEntry>& entries) override { menus.append(entries); }
-    void popUpMenu() override { ++popUps; }
-    std::optional<QRect> bounds() const override { return rect; }
-    bool hostAvailable() const override { return false; }
-};
-} // namespace
 
 class TestChannelPairs : public QObject {
     Q_OBJECT
@@ -85,6 +66,7 @@ void TestChannelPairs::tray() {
     QCOMPARE(backend->popUps, 1);
     backend->rect = QRect(10, 20, 30, 40);
     QCOMPARE(waitBounded(client.getBounds(1.0)), std::optional<QRectF>(QRectF(10, 20, 30, 40)));
+    backend->host = false;
     QCOMPARE(waitBounded(client.isHostAvailable()), std::optional<bool>(false));
 
     // The plug-in's events, each to its signal.
