@@ -2,7 +2,18 @@
 
 #include "log_categories.h"
 
+#include <QCborMap>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+// The host's gain, 0 to 1; nothing for the full level, which the host plays by default.
+QCborValue volumeArguments(int volume) {
+    if (volume >= 100)
+        return QCborValue(nullptr);
+    return QCborMap{{u"volume"_s, double(volume) / 100.0}};
+}
+} // namespace
 
 const Provider<AudioService> audioService{
     [](ProviderScope& scope) { return new AudioService(scope.messenger()); }};
@@ -11,15 +22,15 @@ AudioService::AudioService(BinaryMessenger& messenger, QObject* parent)
     : QObject(parent)
     , channel_(messenger, u"com.vantel/audio"_s) {}
 
-QCoro::Task<> AudioService::start() {
-    if (playing_)
+QCoro::Task<> AudioService::start(int volume) {
+    if (playing_ || volume <= 0)
         co_return;
     // Before sending, so a second start while this call is under way sends nothing.
     playing_ = true;
     const QString method = u"startBell"_s;
-    const QCborValue noArguments(nullptr);
+    const QCborValue arguments = volumeArguments(volume);
     try {
-        co_await channel_.call(method, noArguments);
+        co_await channel_.call(method, arguments);
     } catch (const MethodError& error) {
         qCDebug(lcAudio).noquote() << u"[AudioService] startBell error: "_s + QString::fromUtf8(error.what());
         // The next alarm tries again.
@@ -37,5 +48,17 @@ QCoro::Task<> AudioService::stop() {
         co_await channel_.call(method, noArguments);
     } catch (const MethodError& error) {
         qCDebug(lcAudio).noquote() << u"[AudioService] stopBell error: "_s + QString::fromUtf8(error.what());
+    }
+}
+
+QCoro::Task<> AudioService::strike(int volume) {
+    if (volume <= 0)
+        co_return;
+    const QString method = u"strikeBell"_s;
+    const QCborValue arguments = volumeArguments(volume);
+    try {
+        co_await channel_.call(method, arguments);
+    } catch (const MethodError& error) {
+        qCDebug(lcAudio).noquote() << u"[AudioService] strikeBell error: "_s + QString::fromUtf8(error.what());
     }
 }

@@ -3,6 +3,7 @@
 #include "bounded_wait.h"
 #include "preferences.h"
 #include "quotes_provider.h"
+#include "settings_provider.h"
 #include "timer_provider.h"
 
 #include <QCborArray>
@@ -56,7 +57,8 @@ TimerNotifier& TestPlatform::useHandTickedTimer() {
     auto* timer = new TimerNotifier([this] { return nowMicros; },
                                     [](std::chrono::milliseconds, std::function<void()>) -> std::unique_ptr<Ticker> {
                                         return std::make_unique<Idle>();
-                                    });
+                                    },
+                                    &scope.read(settingsProvider));
     scope.override(timerProvider, timer);
     return *timer;
 }
