@@ -16,6 +16,7 @@ Item {
     readonly property bool dark: ThemeNotifier.dark
     readonly property themeColours colours: look.colours
     readonly property bool infoShowing: popover.visible
+    readonly property bool settingsShowing: settingsCard.visible
 
     implicitHeight: 48
 
@@ -31,6 +32,18 @@ Item {
     function dismissInfo() {
         if (popover.visible)
             popover.close()
+    }
+
+    function toggleSettings() {
+        if (settingsCard.visible)
+            settingsCard.close()
+        else
+            settingsCard.open()
+    }
+
+    function dismissSettings() {
+        if (settingsCard.visible)
+            settingsCard.close()
     }
 
     // The bar's background, with the panel's rounded top corners. Neither layers nor shaders exist
@@ -76,8 +89,10 @@ Item {
             }
         }
         onClicked: {
-            if (!dragging)
+            if (!dragging) {
                 header.dismissInfo()
+                header.dismissSettings()
+            }
         }
     }
 
@@ -130,6 +145,20 @@ Item {
         Item { Layout.preferredWidth: 2 }
 
         IconBtn {
+            id: settingsButton
+
+            objectName: "settingsButton"
+            symbol: "⚙"
+            symbolSize: 14
+            symbolColor: header.colours.muted
+            colours: header.colours
+            tooltip: "Settings"
+            onClicked: header.toggleSettings()
+        }
+
+        Item { Layout.preferredWidth: 2 }
+
+        IconBtn {
             id: infoButton
 
             objectName: "infoButton"
@@ -162,6 +191,15 @@ Item {
         parent: infoButton
         colours: header.colours
         onDismiss: header.dismissInfo()
+    }
+
+    SettingsCard {
+        id: settingsCard
+
+        objectName: "settingsCard"
+        parent: settingsButton
+        colours: header.colours
+        onDismiss: header.dismissSettings()
     }
 
     // A one-symbol button with an ink response: a highlight while hovered and a splash from the
@@ -285,36 +323,7 @@ Item {
         // under it; a press on the anchor is left to the anchor, which toggles the card.
         closePolicy: T.Popup.CloseOnPressOutside | T.Popup.CloseOnPressOutsideParent
 
-        background: Item {
-            // A soft shadow without shaders (black at 18 %, 4 pixels down, blurred over 14):
-            // rounded layers 2 pixels apart, fainter outwards, so that their sum falls off
-            // from about half the shadow's strength at the card's edge to nothing.
-            Repeater {
-                model: 8
-
-                Rectangle {
-                    required property int index
-
-                    readonly property real spread: 2 * (index + 1)
-
-                    x: -spread
-                    y: 4 - spread
-                    width: parent.width + 2 * spread
-                    height: parent.height + 2 * spread
-                    radius: 10 + spread
-                    color: card.colours.shadow
-                    opacity: 0.017 - 0.0018 * index
-                }
-            }
-
-            Rectangle {
-                anchors.fill: parent
-                radius: 10
-                color: card.colours.raised
-                border.width: 1
-                border.color: card.colours.outline
-            }
-        }
+        background: CardBackground { colours: card.colours }
 
         contentItem: Column {
             spacing: 0

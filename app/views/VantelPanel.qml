@@ -16,7 +16,7 @@ Rectangle {
 
     ThemePalette { id: look }
 
-    // Closes what is open, the popover before the entry row; with nothing open, hides the panel.
+    // Closes what is open, the cards before the entry row; with nothing open, hides the panel.
     // In the entry field, Escape is the field's own: it cancels the entry.
     PanelShortcut {
         id: escapeKey
@@ -25,6 +25,8 @@ Rectangle {
         onActivated: {
             if (header.infoShowing)
                 header.dismissInfo()
+            else if (header.settingsShowing)
+                header.dismissSettings()
             else if (tasks.adding)
                 tasks.cancel()
             else
