@@ -1,6 +1,7 @@
 #include "bounded_wait.h"
 #include "log_capture.h"
 #include "quotes_provider.h"
+#include "settings_provider.h"
 #include "test_platform.h"
 #include "timer_provider.h"
 #include "vantel_root.h"
@@ -43,6 +44,8 @@ private slots:
     void eachOpeningAsksForOneQuote();
     void anAlarmWhileHiddenIsAnnounced_data();
     void anAlarmWhileHiddenIsAnnounced();
+    void aSessionThatGoesOnByItselfStrikesOnceAndIsAnnounced();
+    void theBellRingsAtTheChosenVolume();
 };
 
 void TestVantelRoot::placesThePanelUnderTheTrayIcon_data() {
@@ -308,6 +311,62 @@ void TestVantelRoot::anAlarmWhileHiddenIsAnnounced() {
     for (const MethodCall& call : platform.notifications.calls)
         sent.append((call.method + u' ' + call.arguments.toMap().value(u"summary"_s).toString()).trimmed());
     QCOMPARE(sent, calls);
+}
+
+void TestVantelRoot::aSessionThatGoesOnByItselfStrikesOnceAndIsAnnounced() {
+    TestPlatform platform;
+    TimerNotifier* timer = &platform.useHandTickedTimer();
+    VantelRoot root(platform.scope);
+    root._wireAlarm();
+    SettingsNotifier& settings = platform.scope.read(settingsProvider);
+    settings.setMoveToNext(true);
+    settings.setStartByItself(true);
+    settings.setBellVolume(40);
+    waitBounded(platform.instance.send("none"));
+    platform.clearCalls();
+
+    timer->start();
+    platform.nowMicros += fullLength(TimerMode::focus) * 1000000;
+    timer->_tick();
+    QCOMPARE(timer->phase(), TimerPhase::running);
+    QCOMPARE(timer->mode(), TimerMode::shortBreak);
+    // Seen in the panel, the announcement is taken back.
+    waitBounded(root._showPanel());
+
+    waitBounded(platform.instance.send("none"));
+    QCOMPARE(platform.audio.methods(), QStringList{u"strikeBell"_s});
+    QCOMPARE(platform.audio.calls.first().arguments.toMap().value(u"volume"_s).toDouble(), 0.4);
+    QStringList sent;
+    for (const MethodCall& call : platform.notifications.calls)
+        sent.append((call.method + u' ' + call.arguments.toMap().value(u"summary"_s).toString()).trimmed());
+    QCOMPARE(sent, (QStringList{u"notify Focus time's up! 🍅"_s, u"withdraw"_s}));
+}
+
+void TestVantelRoot::theBellRingsAtTheChosenVolume() {
+    TestPlatform platform;
+    TimerNotifier* timer = &platform.useHandTickedTimer();
+    VantelRoot root(platform.scope);
+    root._wireAlarm();
+    SettingsNotifier& settings = platform.scope.read(settingsProvider);
+    // A new level is struck once, so the user hears it; at 0 nothing is sent at all.
+    settings.setBellVolume(60);
+    settings.setBellVolume(0);
+    timer->start();
+    platform.nowMicros += fullLength(TimerMode::focus) * 1000000;
+    timer->_tick();
+    QVERIFY(timer->alarmVisible());
+    timer->dismissAlarm();
+    settings.setBellVolume(100);
+    timer->reset();
+    timer->start();
+    platform.nowMicros += fullLength(TimerMode::focus) * 1000000;
+    timer->_tick();
+
+    waitBounded(platform.instance.send("none"));
+    QStringList sent;
+    for (const MethodCall& call : platform.audio.calls)
+        sent << (call.method + u' ' + call.arguments.toMap().value(u"volume"_s).toVariant().toString()).trimmed();
+    QCOMPARE(sent, (QStringList{u"strikeBell 0.6"_s, u"strikeBell"_s, u"startBell"_s}));
 }
 
 QTEST_GUILESS_MAIN(TestVantelRoot)
