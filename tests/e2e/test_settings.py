@@ -10,6 +10,7 @@ into a private PulseAudio server whose recording gives each strike's peak.
 usage: test_settings.py <vantel> <sni_host> [<python3 with pyatspi>]
 """
 
+import json
 import os
 import subprocess
 import sys
@@ -52,6 +53,12 @@ class Vantel:
 
     def _status(self):
         return subprocess.run([PROGRAM, "--status"], env=self.d.env, capture_output=True, text=True, timeout=60)
+
+    def status_json(self):
+        result = subprocess.run([PROGRAM, "--status", "--json"], env=self.d.env, capture_output=True, text=True,
+                                timeout=60)
+        check(result.returncode == 0, f"vantel --status --json: {result}")
+        return json.loads(result.stdout)
 
     def status(self):
         result = self._status()
@@ -109,6 +116,8 @@ def test_lengths_and_moving_on():
         wait_until(lambda: v.status() == "01:00", timeout=5, message='"01:00" in the status')
         v.a11y.wait_for("1m Focus", BUTTON)
         v.a11y.wait_for("01:00", "label")
+        status = v.status_json()
+        check(status["lengthSeconds"] == 60 and status["secondsLeft"] == 60, f"the JSON status: {status}")
 
         v.a11y.do("Press", CHECK, "Move to the next session")
         wait_until(lambda: "checked" in v.node("Move to the next session", CHECK)["states"],
