@@ -22,6 +22,16 @@ AudioService::AudioService(BinaryMessenger& messenger, QObject* parent)
     : QObject(parent)
     , channel_(messenger, u"com.vantel/audio"_s) {}
 
+QCoro::Task<bool> AudioService::send(QString method, QCborValue arguments) {
+    try {
+        co_await channel_.call(method, arguments);
+        co_return true;
+    } catch (const MethodError& error) {
+        qCDebug(lcAudio).noquote() << u"[AudioService] %1 error: %2"_s.arg(method, QString::fromUtf8(error.what()));
+        co_return false;
+    }
+}
+
 QCoro::Task<> AudioService::start(int volume) {
     if (playing_ || volume <= 0)
         co_return;
@@ -29,13 +39,10 @@ QCoro::Task<> AudioService::start(int volume) {
     playing_ = true;
     const QString method = u"startBell"_s;
     const QCborValue arguments = volumeArguments(volume);
-    try {
-        co_await channel_.call(method, arguments);
-    } catch (const MethodError& error) {
-        qCDebug(lcAudio).noquote() << u"[AudioService] startBell error: "_s + QString::fromUtf8(error.what());
-        // The next alarm tries again.
+    const bool sent = co_await send(method, arguments);
+    // The next alarm tries again.
+    if (!sent)
         playing_ = false;
-    }
 }
 
 QCoro::Task<> AudioService::stop() {
@@ -44,11 +51,7 @@ QCoro::Task<> AudioService::stop() {
     playing_ = false;
     const QString method = u"stopBell"_s;
     const QCborValue noArguments(nullptr);
-    try {
-        co_await channel_.call(method, noArguments);
-    } catch (const MethodError& error) {
-        qCDebug(lcAudio).noquote() << u"[AudioService] stopBell error: "_s + QString::fromUtf8(error.what());
-    }
+    co_await send(method, noArguments);
 }
 
 QCoro::Task<> AudioService::strike(int volume) {
@@ -56,9 +59,5 @@ QCoro::Task<> AudioService::strike(int volume) {
         co_return;
     const QString method = u"strikeBell"_s;
     const QCborValue arguments = volumeArguments(volume);
-    try {
-        co_await channel_.call(method, arguments);
-    } catch (const MethodError& error) {
-        qCDebug(lcAudio).noquote() << u"[AudioService] strikeBell error: "_s + QString::fromUtf8(error.what());
-    }
+    co_await send(method, arguments);
 }

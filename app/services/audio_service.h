@@ -26,6 +26,9 @@ public:
     QCoro::Task<> strike(int volume);
 
 private:
+    // False when the call failed; the failure is logged.
+    QCoro::Task<bool> send(QString method, QCborValue arguments);
+
     MethodChannel channel_;
     bool playing_ = false;
 };

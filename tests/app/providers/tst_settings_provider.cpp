@@ -23,6 +23,15 @@ QString summary(const Settings& s) {
         .arg(s.focusDone);
 }
 const QString defaults = u"25 5 15 stay 4 wait 100 0"_s;
+
+// The platform's store, loaded from `stored` (nothing stored when null).
+SettingsNotifier& loaded(TestPlatform& platform, const QString& stored = {}) {
+    if (!stored.isNull())
+        platform.preferences.values.insert(key, stored);
+    SettingsNotifier& store = platform.scope.read(settingsProvider);
+    waitBounded(store.load());
+    return store;
+}
 } // namespace
 
 class TestSettingsProvider : public QObject {
@@ -69,10 +78,7 @@ void TestSettingsProvider::loadReadsWhatItCan() {
     QFETCH(QString, settings);
     QFETCH(bool, unreadable);
     TestPlatform platform;
-    if (!stored.isNull())
-        platform.preferences.values.insert(key, stored);
-    SettingsNotifier& store = platform.scope.read(settingsProvider);
-    waitBounded(store.load());
+    SettingsNotifier& store = loaded(platform, stored);
     QCOMPARE(summary(*store.state()), settings);
     // Reading never writes, not even a clamped value.
     QVERIFY(platform.preferences.writes.isEmpty());
@@ -93,9 +99,8 @@ void TestSettingsProvider::loadReadsWhatItCan() {
 void TestSettingsProvider::changesAreWrittenWithTheUnknownMembers() {
     TestPlatform platform;
     // A newer version's members, before and after the known ones.
-    platform.preferences.values.insert(key, u"{\"theme\":\"sepia\",\"focusMinutes\":30,\"later\":{\"a\":[1,2]}}"_s);
-    SettingsNotifier& store = platform.scope.read(settingsProvider);
-    waitBounded(store.load());
+    SettingsNotifier& store =
+        loaded(platform, u"{\"theme\":\"sepia\",\"focusMinutes\":30,\"later\":{\"a\":[1,2]}}"_s);
     store.setShortBreakMinutes(10);
     QTRY_COMPARE(platform.preferences.writes.size(), 1);
     QCOMPARE(platform.preferences.values.value(key),
@@ -106,9 +111,7 @@ void TestSettingsProvider::changesAreWrittenWithTheUnknownMembers() {
 
 void TestSettingsProvider::unreadableTextIsKeptAsideOnce() {
     TestPlatform platform;
-    platform.preferences.values.insert(key, u"{oops"_s);
-    SettingsNotifier& store = platform.scope.read(settingsProvider);
-    waitBounded(store.load());
+    SettingsNotifier& store = loaded(platform, u"{oops"_s);
     store.setFocusMinutes(40);
     store.setFocusMinutes(41);
     QTRY_COMPARE(platform.preferences.writes.size(), 3);
@@ -119,8 +122,7 @@ void TestSettingsProvider::unreadableTextIsKeptAsideOnce() {
 
 void TestSettingsProvider::settersClampAndSkipWhatChangesNothing() {
     TestPlatform platform;
-    SettingsNotifier& store = platform.scope.read(settingsProvider);
-    waitBounded(store.load());
+    SettingsNotifier& store = loaded(platform);
     QSignalSpy changes(&store, &Notifier::stateChanged);
     QSignalSpy chosen(&store, &SettingsNotifier::bellVolumeChosen);
 
@@ -140,8 +142,7 @@ void TestSettingsProvider::settersClampAndSkipWhatChangesNothing() {
 
 void TestSettingsProvider::theStoredFormReadsBack() {
     TestPlatform platform;
-    SettingsNotifier& store = platform.scope.read(settingsProvider);
-    waitBounded(store.load());
+    SettingsNotifier& store = loaded(platform);
     Settings chosen;
     chosen.focusMinutes = 1;
     chosen.longBreakMinutes = 180;
