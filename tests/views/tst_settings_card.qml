@@ -144,6 +144,25 @@ TestCase {
         compare(pills, ["50m Focus", "10m Break", "30m Break"])
     }
 
+    function test_tabWalksTheEnabledControls() {
+        const ui = openCard()
+        const order = ["focusLength", "shortBreakLength", "longBreakLength", "moveToNext", "bellVolume"]
+        ui.control(order[0]).forceActiveFocus()
+        for (const name of order.slice(1)) {
+            keyClick(Qt.Key_Tab)
+            verify(ui.control(name).activeFocus, `${name} after Tab; focus on ${ui.card.Window.activeFocusItem}`)
+        }
+        // Space on the focused switch flips it, and its followers join the walk.
+        keyClick(Qt.Key_Backtab)
+        verify(ui.control("moveToNext").activeFocus)
+        keyClick(Qt.Key_Space)
+        verify(SettingsNotifier.moveToNext)
+        keyClick(Qt.Key_Tab)
+        verify(ui.control("longBreakAfter").activeFocus)
+        keyClick(Qt.Key_Tab)
+        verify(ui.control("startByItself").activeFocus)
+    }
+
     function test_volumeSteps() {
         const ui = openCard()
         const volume = ui.control("bellVolume")
