@@ -10,6 +10,8 @@ T.Popup {
     id: card
 
     required property themeColours colours
+    // Built at the first opening: a panel whose settings are never opened pays nothing for them.
+    property bool built: false
 
     signal dismiss()
 
@@ -25,97 +27,102 @@ T.Popup {
     focus: true
     // As the information card; Escape in a typed length reaches the card itself.
     closePolicy: T.Popup.CloseOnPressOutside | T.Popup.CloseOnPressOutsideParent | T.Popup.CloseOnEscape
+    onAboutToShow: built = true
 
     background: CardBackground { colours: card.colours }
 
-    contentItem: ColumnLayout {
-        spacing: 6
+    contentItem: Loader {
+        active: card.built
 
-        T.Label {
-            text: "Settings"
-            font.pixelSize: 13
-            font.weight: Font.Bold
-            color: card.colours.text
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
-        }
+        sourceComponent: ColumnLayout {
+            spacing: 6
 
-        NumberField {
-            objectName: "focusLength"
-            label: "Focus length"
-            unit: "min"
-            from: 1
-            to: 180
-            chosen: SettingsNotifier.focusMinutes
-            colours: card.colours
-            onChoose: value => SettingsNotifier.focusMinutes = value
-        }
+            T.Label {
+                text: "Settings"
+                font.pixelSize: 13
+                font.weight: Font.Bold
+                color: card.colours.text
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
 
-        NumberField {
-            objectName: "shortBreakLength"
-            label: "Short break length"
-            unit: "min"
-            from: 1
-            to: 180
-            chosen: SettingsNotifier.shortBreakMinutes
-            colours: card.colours
-            onChoose: value => SettingsNotifier.shortBreakMinutes = value
-        }
+            NumberField {
+                objectName: "focusLength"
+                label: "Focus length"
+                unit: "min"
+                from: 1
+                to: 180
+                chosen: SettingsNotifier.focusMinutes
+                colours: card.colours
+                onChoose: value => SettingsNotifier.focusMinutes = value
+            }
 
-        NumberField {
-            objectName: "longBreakLength"
-            label: "Long break length"
-            unit: "min"
-            from: 1
-            to: 180
-            chosen: SettingsNotifier.longBreakMinutes
-            colours: card.colours
-            onChoose: value => SettingsNotifier.longBreakMinutes = value
-        }
+            NumberField {
+                objectName: "shortBreakLength"
+                label: "Short break length"
+                unit: "min"
+                from: 1
+                to: 180
+                chosen: SettingsNotifier.shortBreakMinutes
+                colours: card.colours
+                onChoose: value => SettingsNotifier.shortBreakMinutes = value
+            }
 
-        SwitchRow {
-            objectName: "moveToNext"
-            text: "Move to the next session"
-            chosen: SettingsNotifier.moveToNext
-            colours: card.colours
-            onChoose: on => SettingsNotifier.moveToNext = on
-        }
+            NumberField {
+                objectName: "longBreakLength"
+                label: "Long break length"
+                unit: "min"
+                from: 1
+                to: 180
+                chosen: SettingsNotifier.longBreakMinutes
+                colours: card.colours
+                onChoose: value => SettingsNotifier.longBreakMinutes = value
+            }
 
-        NumberField {
-            objectName: "longBreakAfter"
-            label: "Long break after"
-            unit: "focus"
-            from: 2
-            to: 12
-            enabled: SettingsNotifier.moveToNext
-            chosen: SettingsNotifier.longBreakAfter
-            colours: card.colours
-            onChoose: value => SettingsNotifier.longBreakAfter = value
-        }
+            SwitchRow {
+                objectName: "moveToNext"
+                text: "Move to the next session"
+                chosen: SettingsNotifier.moveToNext
+                colours: card.colours
+                onChoose: on => SettingsNotifier.moveToNext = on
+            }
 
-        SwitchRow {
-            objectName: "startByItself"
-            text: "Start the next session by itself"
-            enabled: SettingsNotifier.moveToNext
-            chosen: SettingsNotifier.startByItself
-            colours: card.colours
-            onChoose: on => SettingsNotifier.startByItself = on
-        }
+            NumberField {
+                objectName: "longBreakAfter"
+                label: "Long break after"
+                unit: "focus"
+                from: 2
+                to: 12
+                enabled: SettingsNotifier.moveToNext
+                chosen: SettingsNotifier.longBreakAfter
+                colours: card.colours
+                onChoose: value => SettingsNotifier.longBreakAfter = value
+            }
 
-        VolumeRow { colours: card.colours }
+            SwitchRow {
+                objectName: "startByItself"
+                text: "Start the next session by itself"
+                enabled: SettingsNotifier.moveToNext
+                chosen: SettingsNotifier.startByItself
+                colours: card.colours
+                onChoose: on => SettingsNotifier.startByItself = on
+            }
 
-        Text {
-            objectName: "dismissSettings"
-            textFormat: Text.PlainText
-            text: "Dismiss"
-            font.pixelSize: 11
-            color: card.colours.muted
-            Accessible.role: Accessible.Button
-            Accessible.name: text
-            Accessible.onPressAction: card.dismiss()
+            VolumeRow { colours: card.colours }
 
-            HoverHandler { cursorShape: Qt.PointingHandCursor }
-            TapHandler { onTapped: card.dismiss() }
+            Text {
+                objectName: "dismissSettings"
+                textFormat: Text.PlainText
+                text: "Dismiss"
+                font.pixelSize: 11
+                color: card.colours.muted
+                Accessible.role: Accessible.Button
+                Accessible.name: text
+                Accessible.onPressAction: card.dismiss()
+
+                HoverHandler { cursorShape: Qt.PointingHandCursor }
+                TapHandler { onTapped: card.dismiss() }
+            }
         }
     }
 
