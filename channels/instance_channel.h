@@ -28,6 +28,7 @@ namespace key {
 inline constexpr QLatin1String mode("mode");
 inline constexpr QLatin1String phase("phase");
 inline constexpr QLatin1String secondsLeft("secondsLeft");
+inline constexpr QLatin1String lengthSeconds("lengthSeconds");
 inline constexpr QLatin1String title("title");
 } // namespace key
 } // namespace InstanceChannel

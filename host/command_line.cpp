@@ -20,8 +20,12 @@ Options for the running Vantel:
   --mode focus|short|long   switch the mode (not while the countdown runs)
   --status                  print the tray title once: 24:13, 25:00, Done! 🍅
   --status --follow         print it again at every change, until Vantel quits
-  --status --json           print mode, phase, seconds left and title as JSON, one
-                            object per line (also with --follow)
+  --status --json           print mode, phase, seconds left, the session's length in
+                            seconds and title as JSON, one object per line (also with
+                            --follow)
+
+The lengths of the sessions, how one leads to the next and the bell's volume are
+chosen in the panel's settings (its gear).
 
 Options that read the focus record, whether or not Vantel runs:
   --stats                   print today's focus sessions, the last 7 days one line

@@ -45,6 +45,7 @@ QCborMap InstanceCommands::status() const {
     return {{InstanceChannel::key::mode, modeNames[std::size_t(timer.mode())]},
             {InstanceChannel::key::phase, phaseNames[std::size_t(timer.phase())]},
             {InstanceChannel::key::secondsLeft, timer.remaining()},
+            {InstanceChannel::key::lengthSeconds, timer.state()->length},
             {InstanceChannel::key::title, scope_->read(trayService).title()}};
 }
 

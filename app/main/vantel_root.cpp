@@ -11,6 +11,7 @@
 #include "provider_scope.h"
 #include "quotes_provider.h"
 #include "screen_retriever.h"
+#include "settings_provider.h"
 #include "tasks_provider.h"
 #include "theme_provider.h"
 #include "timer_provider.h"
@@ -115,6 +116,7 @@ QCoro::Task<> VantelRoot::_init() {
     co_await scope.read(tasksProvider).load();
     co_await scope.read(historyProvider).load();
     co_await scope.read(quotesProvider).load();
+    co_await scope.read(settingsProvider).load();
     if (!self)
         co_return;
 
@@ -122,6 +124,8 @@ QCoro::Task<> VantelRoot::_init() {
     TimerNotifier& timer = scope.read(timerProvider);
     TrayService& tray = scope.read(trayService);
     scope.read(focusRecordProvider).recordFrom(timer, scope.read(tasksProvider));
+    // The chosen focus length, before the tray shows its first title.
+    tray.setStartTitle(timer._trayIdleTitle());
     timer.onTrayTitle = [&tray, self](const QString& title) {
         detach(tray.setTitle(title), "TrayService.setTitle");
         if (self)
@@ -159,12 +163,22 @@ QCoro::Task<> VantelRoot::_init() {
 
 void VantelRoot::_wireAlarm() {
     AudioService& audio = scope_->read(audioService);
-    scope_->read(timerProvider).onAlarm = [&audio](bool on) {
+    const SettingsNotifier& settings = scope_->read(settingsProvider);
+    TimerNotifier& timer = scope_->read(timerProvider);
+    timer.onAlarm = [&audio, &settings](bool on) {
         if (on)
-            detach(audio.start(), "AudioService.start");
+            detach(audio.start(settings.bellVolume()), "AudioService.start");
         else
             detach(audio.stop(), "AudioService.stop");
     };
+    timer.onSessionEnded = [this, &audio, &settings](TimerMode ended) {
+        detach(audio.strike(settings.bellVolume()), "AudioService.strike");
+        announce(ended);
+    };
+    // The user hears the level just chosen.
+    connect(&settings, &SettingsNotifier::bellVolumeChosen, this, [&audio](int volume) {
+        detach(audio.strike(volume), "AudioService.strike");
+    });
 }
 
 QCoro::Task<> VantelRoot::_togglePanel() {
@@ -186,6 +200,9 @@ QCoro::Task<> VantelRoot::_showPanel() {
         timer.dismissAlarm();
         detach(scope_->read(audioService).stop(), "AudioService.stop");
     }
+    // A session that ended and went on by itself was announced without an alarm: seen now.
+    if (std::exchange(announced_, false))
+        detach(scope_->read(notificationService).withdraw(), "NotificationService.withdraw");
     // Every opening asks for one new quotation; the panel does not wait for it.
     detach(scope_->read(quotesProvider).fetchNew(), "QuotesNotifier.fetchNew");
     // A window stays where it was put or dragged.
@@ -277,13 +294,17 @@ void VantelRoot::onTimerChanged() {
     const bool wasShown = std::exchange(alarmShown_, timer.alarmVisible());
     if (alarmShown_ == wasShown)
         return;
-    NotificationService& notifications = scope_->read(notificationService);
-    if (alarmShown_ && !panelVisible_ && !opening_) {
-        announced_ = true;
-        detach(notifications.notify(alarmMessage(timer.mode())), "NotificationService.notify");
-    } else if (!alarmShown_ && std::exchange(announced_, false)) {
-        detach(notifications.withdraw(), "NotificationService.withdraw");
-    }
+    if (alarmShown_)
+        announce(timer.mode());
+    else if (std::exchange(announced_, false))
+        detach(scope_->read(notificationService).withdraw(), "NotificationService.withdraw");
+}
+
+void VantelRoot::announce(TimerMode ended) {
+    if (panelVisible_ || opening_)
+        return;
+    announced_ = true;
+    detach(scope_->read(notificationService).notify(alarmMessage(ended)), "NotificationService.notify");
 }
 
 void VantelRoot::hidePanel() { detach(_hidePanel(), "VantelRoot.hide"); }

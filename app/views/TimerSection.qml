@@ -190,7 +190,7 @@ Item {
 
             ModePill {
                 objectName: "focusPill"
-                label: "25m Focus"
+                label: `${TimerNotifier.focusMinutes}m Focus`
                 selected: TimerNotifier.mode === TimerTypes.TimerMode.focus
                 disabled: section.running
                 colours: section.colours
@@ -199,7 +199,7 @@ Item {
             }
             ModePill {
                 objectName: "shortBreakPill"
-                label: "5m Break"
+                label: `${TimerNotifier.shortBreakMinutes}m Break`
                 selected: TimerNotifier.mode === TimerTypes.TimerMode.shortBreak
                 disabled: section.running
                 colours: section.colours
@@ -208,12 +208,40 @@ Item {
             }
             ModePill {
                 objectName: "longBreakPill"
-                label: "15m Break"
+                label: `${TimerNotifier.longBreakMinutes}m Break`
                 selected: TimerNotifier.mode === TimerTypes.TimerMode.longBreak
                 disabled: section.running
                 colours: section.colours
                 key: "3"
                 onTap: TimerNotifier.switchMode(TimerTypes.TimerMode.longBreak)
+            }
+        }
+
+        // Where the cycle stands: one mark per focus session before the long break, filled
+        // for those done. Shown only while the sessions move on by themselves.
+        Row {
+            objectName: "cycleMarks"
+            visible: SettingsNotifier.moveToNext
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 10
+            spacing: 6
+            Accessible.role: Accessible.StaticText
+            Accessible.name: "Cycle"
+            Accessible.description: `${SettingsNotifier.focusDone} of ${SettingsNotifier.longBreakAfter} focus sessions before the long break`
+
+            Repeater {
+                model: SettingsNotifier.longBreakAfter
+
+                Rectangle {
+                    required property int index
+
+                    width: 6
+                    height: 6
+                    radius: 3
+                    color: index < SettingsNotifier.focusDone ? section.colours.accent : "transparent"
+                    border.width: 1
+                    border.color: index < SettingsNotifier.focusDone ? section.colours.accent : section.colours.outline
+                }
             }
         }
 
