@@ -58,8 +58,11 @@ QCoro::Task<> AudioService::stop() {
 }
 
 QCoro::Task<> AudioService::strike(int volume) {
-    if (volume <= 0)
+    // Silent: a ringing bell stops, as it would ring on at the new level.
+    if (volume <= 0) {
+        co_await stop();
         co_return;
+    }
     const QString method = AudioBellChannel::method::strikeBell;
     const QCborValue arguments = volumeArguments(volume);
     co_await send(method, arguments);

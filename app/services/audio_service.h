@@ -22,7 +22,8 @@ public:
     // and at the full 100 the bell is asked for without arguments.
     QCoro::Task<> start(int volume = 100);
     QCoro::Task<> stop();
-    // One strike at `volume`, without repetition; a ringing bell rings on at that volume.
+    // One strike at `volume`, without repetition; a ringing bell rings on at that volume, and
+    // stops at 0.
     QCoro::Task<> strike(int volume);
 
 private:

@@ -106,12 +106,18 @@ void TestAudioService::theVolumeGoesWithTheRequest_data() {
     // "method" or "method volume", for each call sent.
     QTest::addColumn<QStringList>("sent");
     QTest::addColumn<bool>("playing");
-    QTest::newRow("start at the full level") << "start" << 100 << QStringList{"startBell"} << true;
-    QTest::newRow("start at half") << "start" << 50 << QStringList{"startBell 0.5"} << true;
-    QTest::newRow("start at 0 sends nothing") << "start" << 0 << QStringList{} << false;
-    QTest::newRow("strike at a third") << "strike" << 30 << QStringList{"strikeBell 0.3"} << false;
-    QTest::newRow("strike at the full level") << "strike" << 100 << QStringList{"strikeBell"} << false;
-    QTest::newRow("strike at 0 sends nothing") << "strike" << 0 << QStringList{} << false;
+    // Whether the bell rings (started at the full level) before the call.
+    QTest::addColumn<bool>("ringing");
+    QTest::newRow("start at the full level") << "start" << 100 << QStringList{"startBell"} << true << false;
+    QTest::newRow("start at half") << "start" << 50 << QStringList{"startBell 0.5"} << true << false;
+    QTest::newRow("start at 0 sends nothing") << "start" << 0 << QStringList{} << false << false;
+    QTest::newRow("strike at a third") << "strike" << 30 << QStringList{"strikeBell 0.3"} << false << false;
+    QTest::newRow("strike at the full level") << "strike" << 100 << QStringList{"strikeBell"} << false << false;
+    QTest::newRow("strike at 0 sends nothing") << "strike" << 0 << QStringList{} << false << false;
+    QTest::newRow("strike at a third while ringing") << "strike" << 30 << QStringList{"startBell", "strikeBell 0.3"}
+                                                     << true << true;
+    QTest::newRow("strike at 0 while ringing silences the bell")
+        << "strike" << 0 << QStringList{"startBell", "stopBell"} << false << true;
 }
 
 void TestAudioService::theVolumeGoesWithTheRequest() {
@@ -119,9 +125,12 @@ void TestAudioService::theVolumeGoesWithTheRequest() {
     QFETCH(int, volume);
     QFETCH(QStringList, sent);
     QFETCH(bool, playing);
+    QFETCH(bool, ringing);
 
     TestPlatform platform;
     AudioService& audio = platform.scope.read(audioService);
+    if (ringing)
+        waitBounded(audio.start());
     waitBounded(operation == "start" ? audio.start(volume) : audio.strike(volume));
     QCOMPARE(audio.playing(), playing);
     // A bell never asked for is not stopped either.
