@@ -14,12 +14,10 @@
 #include "window_manager.h"
 #include "window_manager/window_manager_plugin.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -113,15 +111,16 @@ void TestChannelPairs::window() {
 }
 
 void TestChannelPairs::preferences() {
-    QStandardPaths::setTestModeEnabled(true);
-    QFile::remove(SettingsFile::path());
+    // A settings file of its own, apart from the user's and the other tests'.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    QVERIFY2(SettingsFile::path().startsWith(config.path()), qPrintable(SettingsFile::path()));
     PreferencesPlugin plugin(connection_.host());
     Preferences client(connection_.app());
 
     QCOMPARE(waitBounded(client.getString(u"vantel-theme"_s)), std::optional<QString>());
     waitBounded(client.setString(u"vantel-theme"_s, u"dark"_s));
     QCOMPARE(waitBounded(client.getString(u"vantel-theme"_s)), std::optional<QString>(u"dark"_s));
-    QFile::remove(SettingsFile::path());
 }
 
 void TestChannelPairs::urlLauncher() {
