@@ -1,21 +1,23 @@
 #include "audio_channel.h"
 
+#include "audio_bell_channel.h"
+
 #include <QCborMap>
 
 #include <algorithm>
 
 BellRequest bellRequest(const QString& method) {
-    if (method == QLatin1String("startBell"))
+    if (method == AudioBellChannel::method::startBell)
         return BellRequest::start;
-    if (method == QLatin1String("stopBell"))
+    if (method == AudioBellChannel::method::stopBell)
         return BellRequest::stop;
-    if (method == QLatin1String("strikeBell"))
+    if (method == AudioBellChannel::method::strikeBell)
         return BellRequest::strike;
     return BellRequest::unknown;
 }
 
 double bellGain(const QCborValue& arguments) {
-    const QCborValue volume = arguments.toMap().value(QLatin1String("volume"));
+    const QCborValue volume = arguments.toMap().value(AudioBellChannel::key::volume);
     if (!volume.isDouble() && !volume.isInteger())
         return 1.0;
     const double gain = volume.toDouble();

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "audio_bell_channel.h"
 #include "method_channel.h"
 
 #include <QPointer>
 #include <QString>
 
 // The channel on which the app asks the host to ring and silence the bell.
-inline const QString audioChannelName = QStringLiteral("com.vantel/audio");
+inline const QString audioChannelName = AudioBellChannel::name;
 
 enum class BellRequest { start, stop, strike, unknown };
 

@@ -1,5 +1,6 @@
 #include "instance_bridge.h"
 
+#include "instance_channel.h"
 #include "single_instance.h"
 
 #include <QJsonDocument>
@@ -14,21 +15,21 @@ namespace {
 QString statusLine(const QCborMap& status, bool json) {
     if (json)
         return QString::fromUtf8(QJsonDocument(status.toJsonObject()).toJson(QJsonDocument::Compact));
-    return status.value(u"title"_s).toString();
+    return status.value(InstanceChannel::key::title).toString();
 }
 } // namespace
 
 InstanceBridge::InstanceBridge(BinaryMessenger& messenger, QObject* parent)
     : QObject(parent)
-    , channel_(messenger, u"com.vantel/instance"_s) {
+    , channel_(messenger, InstanceChannel::name) {
     channel_.setMethodCallHandler([this](const MethodCall& call, const MethodChannel::Respond& respond) {
-        if (call.method == u"ready"_s) {
+        if (call.method == InstanceChannel::method::ready) {
             ready_ = true;
             for (const QPointer<InstanceRequest>& request : std::exchange(waiting_, {})) {
                 if (request)
                     run(request);
             }
-        } else if (call.method == u"status"_s) {
+        } else if (call.method == InstanceChannel::method::status) {
             const QCborMap status = call.arguments.toMap();
             for (Follower& follower : followers_)
                 showStatus(follower, status);
@@ -56,7 +57,7 @@ void InstanceBridge::handle(InstanceRequest* request) {
 void InstanceBridge::run(InstanceRequest* request) {
     const QList<QByteArray> words = request->line().split(' ');
     const QString method = QString::fromUtf8(words.constFirst());
-    if (method == u"status"_s) {
+    if (method == InstanceChannel::method::status) {
         const bool json = words.contains("json");
         if (words.contains("follow"))
             follow(request, json);
@@ -87,7 +88,7 @@ QCoro::Task<> InstanceBridge::command(QPointer<InstanceRequest> request, QString
 }
 
 QCoro::Task<> InstanceBridge::status(QPointer<InstanceRequest> request, bool json) {
-    const MethodResponse response = co_await channel_.invokeMethod(u"status"_s);
+    const MethodResponse response = co_await channel_.invokeMethod(InstanceChannel::method::status);
     if (!request)
         co_return;
     if (!response.isSuccess()) {
@@ -102,7 +103,7 @@ QCoro::Task<> InstanceBridge::follow(QPointer<InstanceRequest> request, bool jso
     followers_.append({request, json, {}});
     connect(request, &InstanceRequest::closed, this, [this, gone = request.data()] { unfollow(gone); });
     // The app reports changes from now on, and answers with the status as it is.
-    const MethodResponse response = co_await channel_.invokeMethod(u"follow"_s, true);
+    const MethodResponse response = co_await channel_.invokeMethod(InstanceChannel::method::follow, true);
     if (!request)
         co_return;
     if (!response.isSuccess()) {
@@ -121,7 +122,7 @@ void InstanceBridge::unfollow(InstanceRequest* request) {
         followers_.removeIf([request](const Follower& follower) { return follower.request == request; });
     // Nobody follows any more: the app stops reporting, so a running countdown costs nothing more.
     if (removed && followers_.isEmpty())
-        channel_.invokeMethod(u"follow"_s, false);
+        channel_.invokeMethod(InstanceChannel::method::follow, false);
 }
 
 void InstanceBridge::showStatus(Follower& follower, const QCborMap& status) {

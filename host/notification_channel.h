@@ -6,10 +6,6 @@
 
 #include <memory>
 
-// The channel on which the app asks for a desktop notification: "notify" with {"summary": text},
-// and "withdraw" to take the last one back once the user has seen the alarm.
-inline const QString notificationChannelName = QStringLiteral("com.vantel/notifications");
-
 // This build's desktop notifications, from "Vantel". Nothing waits for the desktop: one that
 // shows no notifications, or that the user has silenced, simply shows nothing.
 class DesktopNotifications {

@@ -1,13 +1,15 @@
 #include "instance_commands.h"
 
+#include "detached_operation.h"
+#include "instance_channel.h"
 #include "timer_provider.h"
 #include "tray_service.h"
-#include "vantel_root.h"
 
 #include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
+namespace method = InstanceChannel::method;
 
 namespace {
 // The names the command line uses, indexed by TimerMode and TimerPhase.
@@ -19,13 +21,13 @@ MethodResponse refused(const QString& why) {
 }
 } // namespace
 
-InstanceCommands::InstanceCommands(VantelRoot& root, ProviderScope& scope)
-    : root_(&root)
+InstanceCommands::InstanceCommands(Panel& panel, ProviderScope& scope)
+    : panel_(&panel)
     , scope_(&scope)
-    , channel_(scope.messenger(), u"com.vantel/instance"_s) {
+    , channel_(scope.messenger(), InstanceChannel::name) {
     report_.setSingleShot(true);
     report_.setInterval(0);
-    connect(&report_, &QTimer::timeout, this, [this] { channel_.invokeMethod(u"status"_s, status()); });
+    connect(&report_, &QTimer::timeout, this, [this] { detach(channel_.invokeMethod(method::status, status()), "InstanceCommands.status"); });
     channel_.setMethodCallHandler(
         [this](const MethodCall& call, const MethodChannel::Respond& respond) { handle(call, respond); });
 }
@@ -35,25 +37,25 @@ InstanceCommands::~InstanceCommands() {
 }
 
 void InstanceCommands::ready() {
-    channel_.invokeMethod(u"ready"_s);
+    detach(channel_.invokeMethod(method::ready), "InstanceCommands.ready");
 }
 
 QCborMap InstanceCommands::status() const {
     const TimerNotifier& timer = scope_->read(timerProvider);
-    return {{u"mode"_s, modeNames[std::size_t(timer.mode())]},
-            {u"phase"_s, phaseNames[std::size_t(timer.phase())]},
-            {u"secondsLeft"_s, timer.remaining()},
-            {u"lengthSeconds"_s, timer.state()->length},
-            {u"title"_s, scope_->read(trayService).title()}};
+    return {{InstanceChannel::key::mode, modeNames[std::size_t(timer.mode())]},
+            {InstanceChannel::key::phase, phaseNames[std::size_t(timer.phase())]},
+            {InstanceChannel::key::secondsLeft, timer.remaining()},
+            {InstanceChannel::key::lengthSeconds, timer.state()->length},
+            {InstanceChannel::key::title, scope_->read(trayService).title()}};
 }
 
 void InstanceCommands::handle(const MethodCall& call, const MethodChannel::Respond& respond) {
     const QString& method = call.method;
-    if (method == u"toggle"_s || method == u"show"_s || method == u"hide"_s) {
-        panel(method, respond);
-    } else if (method == u"status"_s) {
+    if (method == method::toggle || method == method::show || method == method::hide) {
+        detach(panel(method, respond), "InstanceCommands.panel");
+    } else if (method == method::status) {
         respond(MethodResponse::success(status()));
-    } else if (method == u"follow"_s) {
+    } else if (method == method::follow) {
         follow(call.arguments.toBool());
         respond(MethodResponse::success(status()));
     } else {
@@ -64,12 +66,12 @@ void InstanceCommands::handle(const MethodCall& call, const MethodChannel::Respo
 QCoro::Task<> InstanceCommands::panel(QString method, MethodChannel::Respond respond) {
     try {
         // Answered once the window has done it, so that a script can rely on the panel's state.
-        if (method == u"toggle"_s)
-            co_await root_->_togglePanel();
-        else if (method == u"show"_s && !root_->panelVisible())
-            co_await root_->_showPanel();
-        else if (method == u"hide"_s && root_->panelVisible())
-            co_await root_->_hidePanel();
+        if (method == method::toggle)
+            co_await panel_->toggle();
+        else if (method == method::show && !panel_->visible())
+            co_await panel_->show();
+        else if (method == method::hide && panel_->visible())
+            co_await panel_->hide();
         respond(MethodResponse::success());
     } catch (const std::exception& error) {
         respond(MethodResponse::error(u"window"_s, QString::fromUtf8(error.what())));
@@ -80,19 +82,19 @@ QCoro::Task<> InstanceCommands::panel(QString method, MethodChannel::Respond res
 MethodResponse InstanceCommands::timerCommand(const QString& method, const QCborValue& argument) {
     TimerNotifier& timer = scope_->read(timerProvider);
     const TimerPhase phase = timer.phase();
-    if (method == u"start"_s) {
+    if (method == method::start) {
         if (phase == TimerPhase::running)
             return refused(u"the countdown is already running"_s);
         if (phase == TimerPhase::done)
             return refused(u"the countdown has ended; reset it first"_s);
         timer.start();
-    } else if (method == u"pause"_s) {
+    } else if (method == method::pause) {
         if (phase != TimerPhase::running)
             return refused(u"the countdown is not running"_s);
         timer.pause();
-    } else if (method == u"reset"_s) {
+    } else if (method == method::reset) {
         timer.reset();
-    } else if (method == u"mode"_s) {
+    } else if (method == method::mode) {
         const auto name = std::find(modeNames.begin(), modeNames.end(), argument.toString());
         if (name == modeNames.end())
             return refused(u"unknown mode '%1'"_s.arg(argument.toString()));

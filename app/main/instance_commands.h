@@ -7,7 +7,19 @@
 #include <QTimer>
 
 class ProviderScope;
-class VantelRoot;
+
+// What the commands ask of the panel's owner, which creates them and tells them `ready`. Each
+// operation completes once the window has done it.
+class Panel {
+public:
+    virtual bool visible() const = 0;
+    virtual QCoro::Task<> toggle() = 0;
+    virtual QCoro::Task<> show() = 0;
+    virtual QCoro::Task<> hide() = 0;
+
+protected:
+    ~Panel() = default;
+};
 
 // Answers later starts of the program (its command line) on the host's "com.vantel/instance"
 // channel: the panel (toggle, show, hide), the timer's controls with the rules of the panel's
@@ -16,7 +28,7 @@ class VantelRoot;
 class InstanceCommands : public QObject {
     Q_OBJECT
 public:
-    InstanceCommands(VantelRoot& root, ProviderScope& scope);
+    InstanceCommands(Panel& panel, ProviderScope& scope);
     ~InstanceCommands() override;
 
     // Start-up has ended: the host passes later starts' requests on from now on.
@@ -32,7 +44,7 @@ private:
     MethodResponse timerCommand(const QString& method, const QCborValue& argument);
     void follow(bool on);
 
-    VantelRoot* root_;
+    Panel* panel_;
     ProviderScope* scope_;
     MethodChannel channel_;
     // Set only while someone follows the status: otherwise the countdown's ticks cost nothing more.

@@ -1,6 +1,7 @@
 #include "vantel_root.h"
 
 #include "audio_service.h"
+#include "detached_operation.h"
 #include "focus_record_provider.h"
 #include "history_provider.h"
 #include "log_categories.h"
@@ -70,7 +71,7 @@ VantelRoot::VantelRoot(ProviderScope& scope, QObject* parent)
     connect(&timer, &Notifier::stateChanged, this, &VantelRoot::onTimerChanged);
     hostWait_.setSingleShot(true);
     hostWait_.setInterval(std::chrono::seconds(2));
-    connect(&hostWait_, &QTimer::timeout, this, [this] { becomeWindow(); });
+    connect(&hostWait_, &QTimer::timeout, this, [this] { detach(becomeWindow(), "VantelRoot.becomeWindow"); });
 }
 
 VantelRoot::~VantelRoot() {
@@ -81,12 +82,15 @@ VantelRoot::~VantelRoot() {
 void VantelRoot::scheduleInit() {
     // The window is never shown before the first tray click, so no frame is drawn at start;
     // start-up runs once the event loop has taken its first turn.
-    QTimer::singleShot(0, this, [this] { runInit(); });
+    QTimer::singleShot(0, this, [this] { detach(runInit(), "VantelRoot.init"); });
 }
 
 QCoro::Task<> VantelRoot::runInit() {
+    const QPointer<VantelRoot> self(this);
     try {
         co_await _init();
+        if (!self)
+            co_return;
         commands_.ready();
         // The tray item is in place: the loop's next turns build the page, and a loop that has
         // ended (start-up may finish as the program's last messages are delivered) builds none.
@@ -100,29 +104,34 @@ QCoro::Task<> VantelRoot::runInit() {
     } catch (...) {
         logInitError("unknown error", "  at VantelRoot::_init");
     }
-    emit startFailed();
+    if (self)
+        emit startFailed();
 }
 
 QCoro::Task<> VantelRoot::_init() {
-    co_await scope_->read(themeProvider).load();
-    co_await scope_->read(tasksProvider).load();
-    co_await scope_->read(historyProvider).load();
-    co_await scope_->read(quotesProvider).load();
-    co_await scope_->read(settingsProvider).load();
+    // The scope outlives the root; the root itself is checked after the waits.
+    ProviderScope& scope = *scope_;
+    const QPointer<VantelRoot> self(this);
+    co_await scope.read(themeProvider).load();
+    co_await scope.read(tasksProvider).load();
+    co_await scope.read(historyProvider).load();
+    co_await scope.read(quotesProvider).load();
+    co_await scope.read(settingsProvider).load();
+    if (!self)
+        co_return;
 
     _wireAlarm();
-    TimerNotifier& timer = scope_->read(timerProvider);
-    TrayService& tray = scope_->read(trayService);
-    scope_->read(focusRecordProvider).recordFrom(timer, scope_->read(tasksProvider));
+    TimerNotifier& timer = scope.read(timerProvider);
+    TrayService& tray = scope.read(trayService);
+    scope.read(focusRecordProvider).recordFrom(timer, scope.read(tasksProvider));
     // The chosen focus length, before the tray shows its first title.
     tray.setStartTitle(timer._trayIdleTitle());
-    QPointer<VantelRoot> self(this);
     timer.onTrayTitle = [&tray, self](const QString& title) {
-        tray.setTitle(title);
+        detach(tray.setTitle(title), "TrayService.setTitle");
         if (self)
             self->updateWindowTitle();
     };
-    PendingWrites& writes = scope_->read(pendingWritesProvider);
+    PendingWrites& writes = scope.read(pendingWritesProvider);
     std::function<void()> onQuit = [&writes] {
         // A change stored nowhere yet is written once more on the way out of the event loop.
         if (!writes.reason().isEmpty()) {
@@ -138,13 +147,15 @@ QCoro::Task<> VantelRoot::_init() {
             co_await self->_togglePanel();
     };
     co_await tray.init(onQuit, onToggle);
-    co_await scope_->read(windowManagerProvider).hide();
+    co_await scope.read(windowManagerProvider).hide();
+    if (!self)
+        co_return;
 
     // A desktop without a tray host gets the panel as a window, once a host has had its chance.
-    TrayManager& trayManager = scope_->read(trayManagerProvider);
+    TrayManager& trayManager = scope.read(trayManagerProvider);
     connect(&trayManager, &TrayManager::trayHostChanged, this, &VantelRoot::onTrayHostChanged);
     const std::optional<bool> hostAvailable = co_await trayManager.isHostAvailable();
-    if (hostAvailable == false) {
+    if (hostAvailable == false && self) {
         onTrayHostChanged(false);
         co_await qCoro(this, &VantelRoot::trayHostSettled);
     }
@@ -156,16 +167,18 @@ void VantelRoot::_wireAlarm() {
     TimerNotifier& timer = scope_->read(timerProvider);
     timer.onAlarm = [&audio, &settings](bool on) {
         if (on)
-            audio.start(settings.bellVolume());
+            detach(audio.start(settings.bellVolume()), "AudioService.start");
         else
-            audio.stop();
+            detach(audio.stop(), "AudioService.stop");
     };
     timer.onSessionEnded = [this, &audio, &settings](TimerMode ended) {
-        audio.strike(settings.bellVolume());
+        detach(audio.strike(settings.bellVolume()), "AudioService.strike");
         announce(ended);
     };
     // The user hears the level just chosen.
-    connect(&settings, &SettingsNotifier::bellVolumeChosen, this, [&audio](int volume) { audio.strike(volume); });
+    connect(&settings, &SettingsNotifier::bellVolumeChosen, this, [&audio](int volume) {
+        detach(audio.strike(volume), "AudioService.strike");
+    });
 }
 
 QCoro::Task<> VantelRoot::_togglePanel() {
@@ -176,38 +189,51 @@ QCoro::Task<> VantelRoot::_togglePanel() {
 }
 
 QCoro::Task<> VantelRoot::_showPanel() {
+    const QPointer<VantelRoot> self(this);
     opening_ = true;
-    const auto opened = qScopeGuard([this] { opening_ = false; });
+    const auto opened = qScopeGuard([self] {
+        if (self)
+            self->opening_ = false;
+    });
     TimerNotifier& timer = scope_->read(timerProvider);
     if (timer.state()->alarmVisible) {
         timer.dismissAlarm();
-        scope_->read(audioService).stop();
+        detach(scope_->read(audioService).stop(), "AudioService.stop");
     }
     // A session that ended and went on by itself was announced without an alarm: seen now.
     if (std::exchange(announced_, false))
-        scope_->read(notificationService).withdraw();
+        detach(scope_->read(notificationService).withdraw(), "NotificationService.withdraw");
     // Every opening asks for one new quotation; the panel does not wait for it.
-    scope_->read(quotesProvider).fetchNew();
+    detach(scope_->read(quotesProvider).fetchNew(), "QuotesNotifier.fetchNew");
     // A window stays where it was put or dragged.
     if (!windowed_)
         co_await _positionBelowTray();
+    if (!self)
+        co_return;
     if (page_.complete)
         std::exchange(page_, {}).complete();
     const WindowManager& window = scope_->read(windowManagerProvider);
     co_await window.show();
     co_await window.focus();
-    panelVisible_ = true;
+    if (self)
+        panelVisible_ = true;
 }
 
 QCoro::Task<> VantelRoot::_positionBelowTray() {
+    const QPointer<VantelRoot> self(this);
     const double dpr = devicePixelRatio();
     std::optional<QRectF> icon;
     try {
         icon = co_await scope_->read(trayManagerProvider).getBounds(dpr);
     } catch (const std::exception& error) {
-        logOnce(boundsFailureLogged_, "[VantelRoot] tray bounds unknown: ", error.what());
+        if (self)
+            logOnce(boundsFailureLogged_, "[VantelRoot] tray bounds unknown: ", error.what());
     }
+    if (!self)
+        co_return;
     const QList<ScreenArea> screens = co_await displays();
+    if (!self)
+        co_return;
     // Without the icon's place, the panel opens on the screen the user is looking at.
     std::optional<QPointF> pointer;
     try {
@@ -215,6 +241,8 @@ QCoro::Task<> VantelRoot::_positionBelowTray() {
     } catch (const std::exception&) {
         // Then on the primary screen.
     }
+    if (!self)
+        co_return;
     if (icon) {
         try {
             co_await _placeWindow(placePanel(icon, screens, pointer));
@@ -228,15 +256,18 @@ QCoro::Task<> VantelRoot::_positionBelowTray() {
 
 // Asked at every placing: the bar may have moved or a screen been plugged in since the last.
 QCoro::Task<QList<ScreenArea>> VantelRoot::displays() {
+    const QPointer<VantelRoot> self(this);
     try {
         co_return co_await scope_->read(screenRetrieverProvider).getAllDisplays();
     } catch (const std::exception& error) {
-        logOnce(screensFailureLogged_, "[VantelRoot] screens unknown: ", error.what());
+        if (self)
+            logOnce(screensFailureLogged_, "[VantelRoot] screens unknown: ", error.what());
     }
     co_return {};
 }
 
 QCoro::Task<> VantelRoot::_placeWindow(PanelPlacement placement) {
+    const QPointer<VantelRoot> self(this);
     const WindowManager& window = scope_->read(windowManagerProvider);
     const double dpr = devicePixelRatio();
     if (placement.height != windowHeight_) {
@@ -244,14 +275,18 @@ QCoro::Task<> VantelRoot::_placeWindow(PanelPlacement placement) {
         co_await window.setMinimumSize(size, dpr);
         co_await window.setMaximumSize(size, dpr);
         co_await window.setSize(size, dpr);
+        if (!self)
+            co_return;
         windowHeight_ = placement.height;
     }
     co_await window.setPosition(placement.position, dpr);
 }
 
 QCoro::Task<> VantelRoot::_hidePanel() {
+    const QPointer<VantelRoot> self(this);
     co_await scope_->read(windowManagerProvider).hide();
-    panelVisible_ = false;
+    if (self)
+        panelVisible_ = false;
 }
 
 void VantelRoot::onTimerChanged() {
@@ -262,29 +297,29 @@ void VantelRoot::onTimerChanged() {
     if (alarmShown_)
         announce(timer.mode());
     else if (std::exchange(announced_, false))
-        scope_->read(notificationService).withdraw();
+        detach(scope_->read(notificationService).withdraw(), "NotificationService.withdraw");
 }
 
 void VantelRoot::announce(TimerMode ended) {
     if (panelVisible_ || opening_)
         return;
     announced_ = true;
-    scope_->read(notificationService).notify(alarmMessage(ended));
+    detach(scope_->read(notificationService).notify(alarmMessage(ended)), "NotificationService.notify");
 }
 
-void VantelRoot::hidePanel() { _hidePanel(); }
+void VantelRoot::hidePanel() { detach(_hidePanel(), "VantelRoot.hide"); }
 
 void VantelRoot::onWindowBlur() {
     // A window stays when another one takes the focus.
     if (panelVisible_ && !windowed_)
-        _hidePanel();
+        detach(_hidePanel(), "VantelRoot.hide");
 }
 
 void VantelRoot::onTrayHostChanged(bool available) {
     if (available) {
         hostWait_.stop();
         if (windowed_)
-            becomeTrayPanel();
+            detach(becomeTrayPanel(), "VantelRoot.becomeTrayPanel");
         emit trayHostSettled();
     } else if (!windowed_ && !hostWait_.isActive()) {
         // A tray that restarts, or hands the item from one host to another, comes back soon.
@@ -293,20 +328,28 @@ void VantelRoot::onTrayHostChanged(bool available) {
 }
 
 QCoro::Task<> VantelRoot::becomeWindow() {
-    const auto settled = qScopeGuard([this] { emit trayHostSettled(); });
+    const QPointer<VantelRoot> self(this);
+    const auto settled = qScopeGuard([self] {
+        if (self)
+            emit self->trayHostSettled();
+    });
     windowed_ = true;
     emit windowedChanged();
     const WindowManager& window = scope_->read(windowManagerProvider);
     try {
         co_await window.setSkipTaskbar(false);
+        if (!self)
+            co_return;
         windowTitle_.clear();
         updateWindowTitle();
         // Shown, so that a desktop without a tray shows Vantel at all; at the top right of the
         // primary screen, where a tray would have put it without an icon.
         if (!panelVisible_) {
             const QList<ScreenArea> screens = co_await displays();
-            co_await _placeWindow(placePanel(std::nullopt, screens, std::nullopt));
-            co_await _showPanel();
+            if (self)
+                co_await _placeWindow(placePanel(std::nullopt, screens, std::nullopt));
+            if (self)
+                co_await _showPanel();
         }
     } catch (const std::exception& error) {
         qCWarning(lcApp).noquote() << u"[VantelRoot] cannot show the panel as a window: "_s
@@ -334,5 +377,5 @@ void VantelRoot::updateWindowTitle() {
         return;
     windowTitle_ = title;
     // Not waited for; a refused title leaves the last one.
-    scope_->read(windowManagerProvider).setTitle(title);
+    detach(scope_->read(windowManagerProvider).setTitle(title), "WindowManager.setTitle");
 }

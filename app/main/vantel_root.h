@@ -18,7 +18,7 @@ class ProviderScope;
 // below the tray icon and hides it again. The only place that shows the window. Later starts
 // of the program reach it through its instance commands. Where no tray host shows the item, the
 // panel is an ordinary window instead, until a host comes.
-class VantelRoot : public QObject {
+class VantelRoot : public QObject, private Panel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the app's entry")
@@ -69,6 +69,12 @@ signals:
     void trayHostSettled();
 
 private:
+    // The panel as the instance commands drive it.
+    bool visible() const override { return panelVisible_; }
+    QCoro::Task<> toggle() override { return _togglePanel(); }
+    QCoro::Task<> show() override { return _showPanel(); }
+    QCoro::Task<> hide() override { return _hidePanel(); }
+
     QCoro::Task<> runInit();
     QCoro::Task<QList<ScreenArea>> displays();
     QCoro::Task<> becomeWindow();

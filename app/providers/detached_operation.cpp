@@ -2,23 +2,15 @@
 
 #include "log_categories.h"
 
-#include <exception>
-
 using namespace Qt::StringLiterals;
 
-namespace {
-void logUncaught(const char* operation, const char* what) {
-    qCWarning(lcTasks).noquote() << u"[%1] uncaught error: %2"_s.arg(QLatin1String(operation),
-                                                                     QString::fromUtf8(what));
-}
-} // namespace
-
-QCoro::Task<> detach(QCoro::Task<> operation, const char* name) {
+void logUncaught(const char* name, std::exception_ptr error) {
+    QString what = u"unknown error"_s;
     try {
-        co_await operation;
-    } catch (const std::exception& error) {
-        logUncaught(name, error.what());
+        std::rethrow_exception(std::move(error));
+    } catch (const std::exception& known) {
+        what = QString::fromUtf8(known.what());
     } catch (...) {
-        logUncaught(name, "unknown error");
     }
+    qCWarning(lcApp).noquote() << u"[%1] uncaught error: %2"_s.arg(QLatin1String(name), what);
 }

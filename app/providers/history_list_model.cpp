@@ -5,10 +5,6 @@
 
 using namespace Qt::StringLiterals;
 
-void HistoryListModel::show(const HistoryItemList& items) {
-    apply(QList<Record>(items.cbegin(), items.cend()));
-}
-
 QVariant HistoryListModel::data(const QModelIndex& index, int role) const {
     const HistoryItemPtr item = recordAt<HistoryItem>(index);
     if (!item)

@@ -15,7 +15,6 @@ public:
     enum Role { ItemIdRole = Qt::UserRole + 1, TextRole, DateTextRole };
 
     using RecordListModel::RecordListModel;
-    void show(const HistoryItemList& items);
 
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;

@@ -20,11 +20,6 @@ HistoryNotifier::HistoryNotifier(PendingWrites& writes, std::function<qint64()> 
     , state_(std::make_shared<const HistoryItemList>())
     , model_(this) {}
 
-void HistoryNotifier::setState(HistoryListPtr next) {
-    model_.show(*next);
-    replaceState(state_, std::move(next));
-}
-
 QCoro::Task<> HistoryNotifier::load() {
     const std::optional<QString> stored = co_await stored_.read();
     if (!stored)
@@ -35,7 +30,8 @@ QCoro::Task<> HistoryNotifier::load() {
     } catch (const FormatError&) {
         stored_.keepUnreadable(*stored);
     }
-    setState(std::make_shared<const HistoryItemList>(std::move(items)));
+    model_.resetRows({items.cbegin(), items.cend()});
+    replaceState(state_, std::make_shared<const HistoryItemList>(std::move(items)));
 }
 
 QCoro::Task<> HistoryNotifier::complete(TaskPtr task) {
@@ -47,22 +43,24 @@ QCoro::Task<> HistoryNotifier::complete(TaskPtr task) {
     next.append(
         std::make_shared<const HistoryItem>(HistoryItem{task->id, task->text, task->createdAt, completedAt}));
     next.append(*state_);
-    setState(std::make_shared<const HistoryItemList>(std::move(next)));
+    model_.insertRecord(0, next.first());
+    replaceState(state_, std::make_shared<const HistoryItemList>(std::move(next)));
     co_await _persist();
 }
 
 QCoro::Task<> HistoryNotifier::remove(QString id) {
-    HistoryItemList next;
-    next.reserve(state_->size());
-    for (const HistoryItemPtr& item : *state_)
-        if (item->id != id)
-            next.append(item);
-    setState(std::make_shared<const HistoryItemList>(std::move(next)));
+    HistoryItemList next = *state_;
+    if (const int row = RecordListModel::rowOfId(next, id); row >= 0) {
+        next.remove(row);
+        model_.removeRecord(row);
+    }
+    replaceState(state_, std::make_shared<const HistoryItemList>(std::move(next)));
     co_await _persist();
 }
 
 QCoro::Task<> HistoryNotifier::clearAll() {
-    setState(std::make_shared<const HistoryItemList>());
+    model_.removeAllRecords();
+    replaceState(state_, std::make_shared<const HistoryItemList>());
     co_await _persist();
 }
 

@@ -42,8 +42,6 @@ public:
     Q_INVOKABLE void clearHistory();
 
 private:
-    void setState(HistoryListPtr next);
-
     StoredText stored_;
     std::function<qint64()> clock_;
     HistoryListPtr state_;

@@ -1,9 +1,11 @@
 #include "pending_writes.h"
 
+#include "detached_operation.h"
 #include "preferences.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -52,13 +54,17 @@ quint64 PendingWrites::issue(const QString& key, const QString& text) {
 }
 
 QCoro::Task<> PendingWrites::send(QString key, QString text, quint64 ticket) {
+    // The write may land after the stores and this table are gone (the program ends first).
+    const QPointer<PendingWrites> self(this);
     try {
         co_await preferences_->setString(key, text);
     } catch (const MethodError& error) {
-        failed(key, error.message);
+        if (self)
+            failed(key, error.message);
         throw;
     }
-    landed(key, ticket);
+    if (self)
+        landed(key, ticket);
 }
 
 void PendingWrites::resendFailed(const QString& except) {
@@ -69,7 +75,7 @@ void PendingWrites::resendFailed(const QString& except) {
             again.append({it.key(), it->text});
     }
     for (const auto& [key, text] : again)
-        sendQuietly(key, text, issue(key, text));
+        detach(sendQuietly(key, text, issue(key, text)), "PendingWrites.retry");
 }
 
 QCoro::Task<> PendingWrites::sendQuietly(QString key, QString text, quint64 ticket) {

@@ -2,13 +2,13 @@
 
 #include <QAbstractListModel>
 #include <QList>
+#include <QString>
 
 #include <memory>
 
-// A list model over a store's immutable list of shared records. Each new list is applied as
-// row removals, moves and insertions matched by record identity (stores reuse the record
-// objects of the old list), so a delegate and its hover, focus or drag state stay with their
-// record when the list is reordered or changed elsewhere.
+// A list model over a store's immutable list of shared records. The store tells it each change
+// as the operation that made it (insert, remove, move), so a delegate and its hover, focus or
+// drag state stay with their record when the list is reordered or changed elsewhere.
 class RecordListModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -17,11 +17,24 @@ public:
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
 
-protected:
-    // Makes the rows equal to `next` with the fewest moves: the rows already in the right
-    // relative order stay where they are.
-    void apply(const QList<Record>& next);
+    // All rows anew: a list read from storage.
+    void resetRows(QList<Record> rows);
+    void insertRecord(int row, Record record);
+    void removeRecord(int row);
+    // `to` is the record's final row.
+    void moveRecord(int from, int to);
+    void removeAllRecords();
 
+    // The row of the first record of `records` whose id is `id`; -1 when there is none.
+    template <class List>
+    static int rowOfId(const List& records, const QString& id) {
+        for (qsizetype row = 0; row < records.size(); ++row)
+            if (records[row]->id == id)
+                return int(row);
+        return -1;
+    }
+
+protected:
     // The row's record, sharing its ownership; null for an index outside the rows.
     template <class T>
     std::shared_ptr<const T> recordAt(const QModelIndex& index) const {

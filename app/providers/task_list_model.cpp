@@ -2,10 +2,6 @@
 
 #include "task_ref.h"
 
-void TaskListModel::show(const TaskList& tasks) {
-    apply(QList<Record>(tasks.cbegin(), tasks.cend()));
-}
-
 QVariant TaskListModel::data(const QModelIndex& index, int role) const {
     const TaskPtr task = recordAt<Task>(index);
     if (!task)

@@ -14,7 +14,6 @@ public:
     enum Role { TaskIdRole = Qt::UserRole + 1, TextRole, TaskRole };
 
     using RecordListModel::RecordListModel;
-    void show(const TaskList& tasks);
 
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;

@@ -20,12 +20,6 @@ TasksNotifier::TasksNotifier(PendingWrites& writes, std::function<qint64()> cloc
     , state_(std::make_shared<const TaskList>())
     , model_(this) {}
 
-void TasksNotifier::setState(TaskListPtr next) {
-    // The model first, so views reading it on the change signal see the new rows.
-    model_.show(*next);
-    replaceState(state_, std::move(next));
-}
-
 QCoro::Task<> TasksNotifier::load() {
     const std::optional<QString> stored = co_await stored_.read();
     if (!stored)
@@ -37,7 +31,8 @@ QCoro::Task<> TasksNotifier::load() {
         // Unreadable: start empty, say nothing, and keep the text for the first write.
         stored_.keepUnreadable(*stored);
     }
-    setState(std::make_shared<const TaskList>(std::move(tasks)));
+    model_.resetRows({tasks.cbegin(), tasks.cend()});
+    replaceState(state_, std::make_shared<const TaskList>(std::move(tasks)));
 }
 
 QCoro::Task<> TasksNotifier::add(QString text) {
@@ -50,17 +45,18 @@ QCoro::Task<> TasksNotifier::add(QString text) {
     next.reserve(state_->size() + 1);
     next.append(std::make_shared<const Task>(Task{id, words, createdAt}));
     next.append(*state_);
-    setState(std::make_shared<const TaskList>(std::move(next)));
+    model_.insertRecord(0, next.first());
+    replaceState(state_, std::make_shared<const TaskList>(std::move(next)));
     co_await _persist();
 }
 
 QCoro::Task<> TasksNotifier::remove(QString id) {
-    TaskList next;
-    next.reserve(state_->size());
-    for (const TaskPtr& task : *state_)
-        if (task->id != id)
-            next.append(task);
-    setState(std::make_shared<const TaskList>(std::move(next)));
+    TaskList next = *state_;
+    if (const int row = RecordListModel::rowOfId(next, id); row >= 0) {
+        next.remove(row);
+        model_.removeRecord(row);
+    }
+    replaceState(state_, std::make_shared<const TaskList>(std::move(next)));
     co_await _persist();
 }
 
@@ -70,7 +66,8 @@ QCoro::Task<> TasksNotifier::reorder(int oldIndex, int newIndex) {
         co_return;
     TaskList next = *state_;
     next.move(oldIndex, newIndex);
-    setState(std::make_shared<const TaskList>(std::move(next)));
+    model_.moveRecord(oldIndex, newIndex);
+    replaceState(state_, std::make_shared<const TaskList>(std::move(next)));
     co_await _persist();
 }
 

@@ -30,7 +30,8 @@ public:
     int count() const { return int(state_->size()); }
 
     // Each operation changes the state before its first suspension and completes when its
-    // write is done; a failed write is left to the caller (it fails the returned task).
+    // write is done; a failed write is left to the caller (it fails the returned task). The
+    // model is told the change first, so views reading it on the change signal see the new rows.
     QCoro::Task<> load();
     QCoro::Task<> add(QString text);
     QCoro::Task<> remove(QString id); // the store's "delete"
@@ -45,8 +46,6 @@ public:
     Q_INVOKABLE void reorderTask(int oldIndex, int newIndex);
 
 private:
-    void setState(TaskListPtr next);
-
     StoredText stored_;
     std::function<qint64()> clock_;
     TaskListPtr state_;

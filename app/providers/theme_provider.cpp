@@ -1,5 +1,6 @@
 #include "theme_provider.h"
 
+#include "detached_operation.h"
 #include "log_categories.h"
 #include "pending_writes.h"
 #include "preferences.h"
@@ -34,4 +35,4 @@ QCoro::Task<> ThemeNotifier::toggle() {
     }
 }
 
-void ThemeNotifier::toggleTheme() { toggle(); }
+void ThemeNotifier::toggleTheme() { detach(toggle(), "ThemeNotifier.toggle"); }

@@ -1,8 +1,10 @@
 #include "audio_service.h"
 
+#include "audio_bell_channel.h"
 #include "log_categories.h"
 
 #include <QCborMap>
+#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
@@ -11,7 +13,7 @@ namespace {
 QCborValue volumeArguments(int volume) {
     if (volume >= 100)
         return QCborValue(nullptr);
-    return QCborMap{{u"volume"_s, double(volume) / 100.0}};
+    return QCborMap{{AudioBellChannel::key::volume, double(volume) / 100.0}};
 }
 } // namespace
 
@@ -20,7 +22,7 @@ const Provider<AudioService> audioService{
 
 AudioService::AudioService(BinaryMessenger& messenger, QObject* parent)
     : QObject(parent)
-    , channel_(messenger, u"com.vantel/audio"_s) {}
+    , channel_(messenger, AudioBellChannel::name) {}
 
 QCoro::Task<bool> AudioService::send(QString method, QCborValue arguments) {
     try {
@@ -37,11 +39,12 @@ QCoro::Task<> AudioService::start(int volume) {
         co_return;
     // Before sending, so a second start while this call is under way sends nothing.
     playing_ = true;
-    const QString method = u"startBell"_s;
+    const QString method = AudioBellChannel::method::startBell;
     const QCborValue arguments = volumeArguments(volume);
+    const QPointer<AudioService> self(this);
     const bool sent = co_await send(method, arguments);
     // The next alarm tries again.
-    if (!sent)
+    if (!sent && self)
         playing_ = false;
 }
 
@@ -49,7 +52,7 @@ QCoro::Task<> AudioService::stop() {
     if (!playing_)
         co_return;
     playing_ = false;
-    const QString method = u"stopBell"_s;
+    const QString method = AudioBellChannel::method::stopBell;
     const QCborValue noArguments(nullptr);
     co_await send(method, noArguments);
 }
@@ -60,7 +63,7 @@ QCoro::Task<> AudioService::strike(int volume) {
         co_await stop();
         co_return;
     }
-    const QString method = u"strikeBell"_s;
+    const QString method = AudioBellChannel::method::strikeBell;
     const QCborValue arguments = volumeArguments(volume);
     co_await send(method, arguments);
 }

@@ -1,17 +1,19 @@
 #include "preferences.h"
 
+#include "preferences_channel.h"
+
 #include <QCborMap>
 
 using namespace Qt::StringLiterals;
 
 Preferences::Preferences(BinaryMessenger& messenger)
-    : channel_(messenger, u"preferences"_s) {}
+    : channel_(messenger, PreferencesChannel::name) {}
 
 QCoro::Task<std::optional<QString>> Preferences::getString(QString key) const {
     // Braced lists stay out of co_await expressions (g++ 12 miscompiles them).
     QCborMap arguments;
-    arguments.insert(u"key"_s, key);
-    const QString method = u"getString"_s;
+    arguments.insert(PreferencesChannel::key::key, key);
+    const QString method = PreferencesChannel::method::getString;
     const QCborValue value = co_await channel_.call(method, arguments);
     if (value.isNull() || value.isUndefined())
         co_return std::nullopt;
@@ -22,8 +24,8 @@ QCoro::Task<std::optional<QString>> Preferences::getString(QString key) const {
 
 QCoro::Task<> Preferences::setString(QString key, QString value) const {
     QCborMap arguments;
-    arguments.insert(u"key"_s, key);
-    arguments.insert(u"value"_s, value);
-    const QString method = u"setString"_s;
+    arguments.insert(PreferencesChannel::key::key, key);
+    arguments.insert(PreferencesChannel::key::value, value);
+    const QString method = PreferencesChannel::method::setString;
     co_await channel_.call(method, arguments);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "method_channel.h"
+#include "preferences_channel.h"
 #include "provider_scope.h"
 
 #include <QObject>
@@ -15,7 +16,7 @@ public:
 
     // The error code of a value that is not a text; its details carry the value's text form
     // where the store can give one.
-    static inline const QString notText = QStringLiteral("not-a-string");
+    static inline const QString notText = PreferencesChannel::notText;
 
     // The text under `key`, or nothing. Throws MethodError when the store cannot be read
     // or the value is not a text.

@@ -1,10 +1,12 @@
 #include "tray_service.h"
 
+#include "detached_operation.h"
 #include "log_categories.h"
 #include "private_folder.h"
 #include "tray_icon_generator.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QSaveFile>
 
 #include <stdexcept>
@@ -40,9 +42,12 @@ QCoro::Task<> TrayService::init(std::function<void()> onQuit, std::function<QCor
     registerListener();
     // Not guarded: a tray that refuses the title fails the whole installation.
     const QString title = title_;
+    const QPointer<TrayService> self(this);
     co_await tray_->setTitle(title);
+    if (!self)
+        co_return;
     // The icon follows the title and delays nothing.
-    _trySetIcon();
+    detach(_trySetIcon(), "TrayService.icon");
     co_await _buildContextMenu();
 }
 
@@ -88,9 +93,11 @@ QCoro::Task<> TrayService::_buildContextMenu() {
     QList<TrayMenuItem> items;
     for (const MenuEntry& entry : std::as_const(entries))
         items.append(entry.item);
+    const QPointer<TrayService> self(this);
     try {
         co_await tray_->setContextMenu(items);
-        menu_ = entries;
+        if (self)
+            menu_ = entries;
     } catch (const std::exception&) {
         // Silently without a menu: the left press still toggles the panel.
     }
@@ -108,11 +115,11 @@ void TrayService::registerListener() {
 void TrayService::onMouseDown() {
     // The panel toggles on the press; the toggle runs on by itself.
     if (onToggle_)
-        onToggle_();
+        detach(onToggle_(), "TrayService.toggle");
 }
 
 void TrayService::onRightMouseDown() {
-    tray_->popUpContextMenu();
+    detach(tray_->popUpContextMenu(), "TrayService.popUpContextMenu");
 }
 
 void TrayService::onMenuItemClick(int id) {
@@ -122,7 +129,7 @@ void TrayService::onMenuItemClick(int id) {
         switch (entry.action) {
         case MenuAction::Toggle:
             if (onToggle_)
-                onToggle_();
+                detach(onToggle_(), "TrayService.toggle");
             break;
         case MenuAction::Quit:
             if (onQuit_)

@@ -1,5 +1,6 @@
 #include "header_actions.h"
 
+#include "detached_operation.h"
 #include "url_launcher.h"
 #include "window_manager.h"
 
@@ -24,10 +25,10 @@ QUrl HeaderActions::makerPage() {
 }
 
 void HeaderActions::startDragging() {
-    dragWindow();
+    detach(dragWindow(), "HeaderActions.startDragging");
 }
 void HeaderActions::openMakerPage() {
-    launchMakerPage();
+    detach(launchMakerPage(), "HeaderActions.openMakerPage");
 }
 
 QCoro::Task<> HeaderActions::dragWindow() {

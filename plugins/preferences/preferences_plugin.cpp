@@ -1,6 +1,7 @@
 #include "preferences_plugin.h"
 
 #include "plugin_registry.h"
+#include "preferences_channel.h"
 
 #include <QCborMap>
 #include <QLoggingCategory>
@@ -8,7 +9,6 @@
 namespace {
 Q_LOGGING_CATEGORY(lcSettingsFile, "vantel.storage")
 
-const QString channelName = QStringLiteral("preferences");
 const QString organization = QStringLiteral("vantel");
 const QString application = QStringLiteral("vantel");
 
@@ -29,7 +29,7 @@ void PreferencesPlugin::registerWith(PluginRegistrar& registrar) {
 
 PreferencesPlugin::PreferencesPlugin(BinaryMessenger& messenger, QObject* parent)
     : QObject(parent)
-    , channel_(messenger, channelName)
+    , channel_(messenger, PreferencesChannel::name)
     , file_(SettingsFile::path())
     , ownership_(file_) {
     if (fileUsable())
@@ -54,14 +54,14 @@ bool PreferencesPlugin::fileUsable() {
 
 MethodResponse PreferencesPlugin::handle(const MethodCall& call) {
     const QCborMap args = call.arguments.toMap();
-    const QCborValue key = args.value(QLatin1String("key"));
-    if (call.method == QLatin1String("getString")) {
+    const QCborValue key = args.value(PreferencesChannel::key::key);
+    if (call.method == PreferencesChannel::method::getString) {
         if (!key.isString())
             return MethodResponse::error(QStringLiteral("bad-arguments"), QStringLiteral("getString needs a key"));
         return getString(key.toString());
     }
-    if (call.method == QLatin1String("setString")) {
-        const QCborValue value = args.value(QLatin1String("value"));
+    if (call.method == PreferencesChannel::method::setString) {
+        const QCborValue value = args.value(PreferencesChannel::key::value);
         if (!key.isString() || !value.isString())
             return MethodResponse::error(QStringLiteral("bad-arguments"),
                                          QStringLiteral("setString needs a key and a text value"));
@@ -85,7 +85,7 @@ MethodResponse PreferencesPlugin::getString(const QString& key) {
     if (!value.isValid())
         return MethodResponse::success();
     if (value.typeId() != QMetaType::QString)
-        return MethodResponse::error(QStringLiteral("not-a-string"),
+        return MethodResponse::error(PreferencesChannel::notText,
                                      QStringLiteral("The value under %1 is not a text").arg(key), textForm(value));
     return MethodResponse::success(value.toString());
 }

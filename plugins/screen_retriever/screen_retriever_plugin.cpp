@@ -1,6 +1,7 @@
 #include "screen_retriever_plugin.h"
 
 #include "plugin_registry.h"
+#include "screen_retriever_channel.h"
 
 #include <QCborArray>
 #include <QCborMap>
@@ -8,19 +9,21 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+namespace key = ScreenRetrieverChannel::key;
+
 namespace {
-QCborMap sizeMap(const QSize& s) { return {{QStringLiteral("width"), s.width()}, {QStringLiteral("height"), s.height()}}; }
-QCborMap pointMap(const QPoint& p) { return {{QStringLiteral("x"), p.x()}, {QStringLiteral("y"), p.y()}}; }
+QCborMap sizeMap(const QSize& s) { return {{key::width, s.width()}, {key::height, s.height()}}; }
+QCborMap pointMap(const QPoint& p) { return {{key::x, p.x()}, {key::y, p.y()}}; }
 
 // One screen in logical pixels: the whole of it, and the part that panels and docks leave free.
 QCborMap displayMap(const QScreen& screen) {
     return {
-        {QStringLiteral("name"), screen.name()},
-        {QStringLiteral("position"), pointMap(screen.geometry().topLeft())},
-        {QStringLiteral("size"), sizeMap(screen.geometry().size())},
-        {QStringLiteral("visiblePosition"), pointMap(screen.availableGeometry().topLeft())},
-        {QStringLiteral("visibleSize"), sizeMap(screen.availableGeometry().size())},
-        {QStringLiteral("scaleFactor"), screen.devicePixelRatio()},
+        {key::name, screen.name()},
+        {key::position, pointMap(screen.geometry().topLeft())},
+        {key::size, sizeMap(screen.geometry().size())},
+        {key::visiblePosition, pointMap(screen.availableGeometry().topLeft())},
+        {key::visibleSize, sizeMap(screen.availableGeometry().size())},
+        {key::scaleFactor, screen.devicePixelRatio()},
     };
 }
 } // namespace
@@ -31,10 +34,10 @@ void ScreenRetrieverPlugin::registerWith(PluginRegistrar& registrar) {
 
 ScreenRetrieverPlugin::ScreenRetrieverPlugin(BinaryMessenger& messenger, QObject* parent)
     : QObject(parent)
-    , channel_(messenger, QStringLiteral("screen_retriever")) {
+    , channel_(messenger, ScreenRetrieverChannel::name) {
     channel_.setMethodCallHandler([](const MethodCall& call, const MethodChannel::Respond& respond) {
         const QScreen* primary = QGuiApplication::primaryScreen();
-        if (call.method == QLatin1String("getAllDisplays")) {
+        if (call.method == ScreenRetrieverChannel::method::getAllDisplays) {
             // The primary screen first.
             QCborArray displays;
             if (primary)
@@ -43,9 +46,9 @@ ScreenRetrieverPlugin::ScreenRetrieverPlugin(BinaryMessenger& messenger, QObject
             for (const QScreen* screen : screens)
                 if (screen != primary)
                     displays.append(displayMap(*screen));
-            return respond(MethodResponse::success(QCborMap{{QStringLiteral("displays"), displays}}));
+            return respond(MethodResponse::success(QCborMap{{key::displays, displays}}));
         }
-        if (call.method == QLatin1String("getCursorScreenPoint"))
+        if (call.method == ScreenRetrieverChannel::method::getCursorScreenPoint)
             return respond(MethodResponse::success(pointMap(QCursor::pos())));
         respond(MethodResponse::notImplemented());
     });

@@ -1,12 +1,15 @@
 #include "system_tray_plugin.h"
 
 #include "plugin_registry.h"
+#include "system_tray_channel.h"
 
 #include <QCborArray>
 #include <QCborMap>
 #include <QFile>
 
 using namespace Qt::StringLiterals;
+namespace method = SystemTrayChannel::method;
+namespace key = SystemTrayChannel::key;
 
 namespace {
 MethodResponse badArguments(const QString& message) {
@@ -17,13 +20,13 @@ std::optional<TrayMenuEntry> menuEntry(const QCborValue& value) {
     if (!value.isMap())
         return std::nullopt;
     const QCborMap item = value.toMap();
-    const QCborValue id = item.value("id"_L1);
-    const QCborValue type = item.value("type"_L1);
-    const QCborValue label = item.value("label"_L1);
-    const QCborValue disabled = item.value("disabled"_L1);
+    const QCborValue id = item.value(key::id);
+    const QCborValue type = item.value(key::type);
+    const QCborValue label = item.value(key::label);
+    const QCborValue disabled = item.value(key::disabled);
     if (!id.isInteger() || id.toInteger() != int(id.toInteger()))
         return std::nullopt;
-    if (!type.isUndefined() && type != QCborValue(u"normal"_s) && type != QCborValue(u"separator"_s))
+    if (!type.isUndefined() && type != QCborValue(SystemTrayChannel::normalItem) && type != QCborValue(SystemTrayChannel::separatorItem))
         return std::nullopt;
     if (!label.isUndefined() && !label.isString())
         return std::nullopt;
@@ -31,7 +34,7 @@ std::optional<TrayMenuEntry> menuEntry(const QCborValue& value) {
         return std::nullopt;
     TrayMenuEntry entry;
     entry.id = int(id.toInteger());
-    entry.separator = type == QCborValue(u"separator"_s);
+    entry.separator = type == QCborValue(SystemTrayChannel::separatorItem);
     entry.label = entry.separator ? QString() : label.toString();
     entry.enabled = !entry.separator && !disabled.toBool();
     return entry;
@@ -45,21 +48,21 @@ void SystemTrayPlugin::registerWith(PluginRegistrar& registrar) {
 SystemTrayPlugin::SystemTrayPlugin(BinaryMessenger& messenger, std::unique_ptr<TrayBackend> backend,
                                    QObject* parent)
     : QObject(parent)
-    , channel_(messenger, u"tray_manager"_s)
+    , channel_(messenger, SystemTrayChannel::name)
     , backend_(std::move(backend)) {
     channel_.setMethodCallHandler(
         [this](const MethodCall& call, const MethodChannel::Respond& respond) { respond(handle(call)); });
-    connect(backend_.get(), &TrayBackend::mouseDown, this, [this] { emitEvent(u"onTrayIconMouseDown"_s); });
-    connect(backend_.get(), &TrayBackend::mouseUp, this, [this] { emitEvent(u"onTrayIconMouseUp"_s); });
+    connect(backend_.get(), &TrayBackend::mouseDown, this, [this] { emitEvent(method::onTrayIconMouseDown); });
+    connect(backend_.get(), &TrayBackend::mouseUp, this, [this] { emitEvent(method::onTrayIconMouseUp); });
     connect(backend_.get(), &TrayBackend::rightMouseDown, this,
-            [this] { emitEvent(u"onTrayIconRightMouseDown"_s); });
+            [this] { emitEvent(method::onTrayIconRightMouseDown); });
     connect(backend_.get(), &TrayBackend::rightMouseUp, this,
-            [this] { emitEvent(u"onTrayIconRightMouseUp"_s); });
+            [this] { emitEvent(method::onTrayIconRightMouseUp); });
     connect(backend_.get(), &TrayBackend::menuItemClicked, this, [this](int id) {
-        emitEvent(u"onTrayMenuItemClick"_s, QCborMap{{u"id"_s, id}});
+        emitEvent(method::onTrayMenuItemClick, QCborMap{{key::id, id}});
     });
     connect(backend_.get(), &TrayBackend::hostAvailableChanged, this, [this](bool available) {
-        emitEvent(u"onTrayHostChanged"_s, QCborMap{{u"available"_s, available}});
+        emitEvent(method::onTrayHostChanged, QCborMap{{key::available, available}});
     });
 }
 
@@ -73,8 +76,8 @@ void SystemTrayPlugin::emitEvent(const QString& method, const QCborValue& argume
 MethodResponse SystemTrayPlugin::handle(const MethodCall& call) {
     const QString& m = call.method;
     const QCborMap args = call.arguments.toMap();
-    if (m == "setTitle"_L1) {
-        const QCborValue title = args.value("title"_L1);
+    if (m == method::setTitle) {
+        const QCborValue title = args.value(key::title);
         if (!title.isString())
             return badArguments(u"setTitle needs a text title"_s);
         if (!hasTitle_ || title_ != title.toString()) {
@@ -84,31 +87,31 @@ MethodResponse SystemTrayPlugin::handle(const MethodCall& call) {
         }
         return MethodResponse::success();
     }
-    if (m == "setIcon"_L1)
+    if (m == method::setIcon)
         return setIcon(args);
-    if (m == "setContextMenu"_L1)
+    if (m == method::setContextMenu)
         return setContextMenu(args);
-    if (m == "popUpContextMenu"_L1) {
+    if (m == method::popUpContextMenu) {
         backend_->popUpMenu();
         return MethodResponse::success();
     }
-    if (m == "isHostAvailable"_L1)
+    if (m == method::isHostAvailable)
         return MethodResponse::success(backend_->hostAvailable());
-    if (m == "getBounds"_L1) {
+    if (m == method::getBounds) {
         // Qt already answers in logical pixels, whatever the device pixel ratio.
         const std::optional<QRect> bounds = backend_->bounds();
         if (!bounds)
             return MethodResponse::success();
-        return MethodResponse::success(QCborMap{{u"x"_s, bounds->x()},
-                                                {u"y"_s, bounds->y()},
-                                                {u"width"_s, bounds->width()},
-                                                {u"height"_s, bounds->height()}});
+        return MethodResponse::success(QCborMap{{key::x, bounds->x()},
+                                                {key::y, bounds->y()},
+                                                {key::width, bounds->width()},
+                                                {key::height, bounds->height()}});
     }
     return MethodResponse::notImplemented();
 }
 
 MethodResponse SystemTrayPlugin::setIcon(const QCborMap& args) {
-    const QCborValue path = args.value("iconPath"_L1);
+    const QCborValue path = args.value(key::iconPath);
     if (!path.isString() || path.toString().isEmpty())
         return badArguments(u"setIcon needs an iconPath"_s);
     QFile file(path.toString());
@@ -128,7 +131,7 @@ MethodResponse SystemTrayPlugin::setIcon(const QCborMap& args) {
 }
 
 MethodResponse SystemTrayPlugin::setContextMenu(const QCborMap& args) {
-    const QCborValue items = args.value("menu"_L1).toMap().value("items"_L1);
+    const QCborValue items = args.value(key::menu).toMap().value(key::items);
     if (!items.isArray())
         return badArguments(u"setContextMenu needs menu.items"_s);
     QList<TrayMenuEntry> entries;

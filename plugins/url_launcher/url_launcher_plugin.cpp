@@ -1,13 +1,12 @@
 #include "url_launcher_plugin.h"
 
 #include "plugin_registry.h"
+#include "url_launcher_channel.h"
 
 #include <QCborMap>
 #include <QDesktopServices>
 
 namespace {
-const QString channelName = QStringLiteral("url_launcher");
-
 // A web address with a host, or nothing.
 std::optional<QUrl> webAddress(const QCborValue& value) {
     if (!value.isString())
@@ -26,16 +25,16 @@ void UrlLauncherPlugin::registerWith(PluginRegistrar& registrar) {
 
 UrlLauncherPlugin::UrlLauncherPlugin(BinaryMessenger& messenger, Opener opener, QObject* parent)
     : QObject(parent)
-    , channel_(messenger, channelName)
+    , channel_(messenger, UrlLauncherChannel::name)
     , opener_(std::move(opener)) {
     channel_.setMethodCallHandler(
         [this](const MethodCall& call, const MethodChannel::Respond& respond) { respond(handle(call)); });
 }
 
 MethodResponse UrlLauncherPlugin::handle(const MethodCall& call) const {
-    if (call.method != QLatin1String("launch"))
+    if (call.method != UrlLauncherChannel::method::launch)
         return MethodResponse::notImplemented();
-    const QCborValue text = call.arguments.toMap().value(QLatin1String("url"));
+    const QCborValue text = call.arguments.toMap().value(UrlLauncherChannel::key::url);
     const std::optional<QUrl> url = webAddress(text);
     if (!url)
         return MethodResponse::error(QStringLiteral("bad-url"),

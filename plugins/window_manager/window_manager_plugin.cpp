@@ -3,15 +3,18 @@
 #include "plugin_registry.h"
 #include "position_request.h"
 #include "taskbar_hint.h"
+#include "window_manager_channel.h"
 
 #include <QCborMap>
 #include <QGuiApplication>
 #include <QQuickWindow>
 
-namespace {
-const QString channelName = QStringLiteral("window_manager");
+namespace method = WindowManagerChannel::method;
+namespace key = WindowManagerChannel::key;
+namespace event = WindowManagerChannel::event;
 
-double number(const QCborMap& args, const char* key) { return args.value(QLatin1String(key)).toDouble(); }
+namespace {
+double number(const QCborMap& args, QLatin1String key) { return args.value(key).toDouble(); }
 } // namespace
 
 void WindowManagerPlugin::registerWith(PluginRegistrar& registrar) {
@@ -20,7 +23,7 @@ void WindowManagerPlugin::registerWith(PluginRegistrar& registrar) {
 
 WindowManagerPlugin::WindowManagerPlugin(BinaryMessenger& messenger, QQuickWindow* window, QObject* parent)
     : QObject(parent)
-    , channel_(messenger, channelName)
+    , channel_(messenger, WindowManagerChannel::name)
     , window_(window) {
     channel_.setMethodCallHandler([this](const MethodCall& call, const MethodChannel::Respond& respond) {
         respond(handle(call));
@@ -31,7 +34,7 @@ WindowManagerPlugin::WindowManagerPlugin(BinaryMessenger& messenger, QQuickWindo
     connect(window, &QWindow::visibleChanged, this, &WindowManagerPlugin::reportFocus);
     connect(window, &QWindow::visibleChanged, this, [this](bool visible) {
         if (!visible)
-            emitEvent(QStringLiteral("hide"));
+            emitEvent(event::hide);
     });
     window->installEventFilter(this);
 }
@@ -66,12 +69,12 @@ void WindowManagerPlugin::reportFocus() {
     if (active == reportedActive_)
         return;
     reportedActive_ = active;
-    emitEvent(active ? QStringLiteral("focus") : QStringLiteral("blur"));
+    emitEvent(active ? event::focus : event::blur);
 }
 
 void WindowManagerPlugin::emitEvent(const QString& name) {
     // Fire and forget: the app may not listen.
-    channel_.invokeMethod(QStringLiteral("onEvent"), QCborMap{{QStringLiteral("eventName"), name}});
+    channel_.invokeMethod(method::onEvent, QCborMap{{key::eventName, name}});
 }
 
 void WindowManagerPlugin::setFlag(Qt::WindowType flag, bool on) {
@@ -98,78 +101,78 @@ MethodResponse WindowManagerPlugin::handle(const MethodCall& call) {
     const QCborMap args = call.arguments.toMap();
     const QString& m = call.method;
 
-    if (m == QLatin1String("ensureInitialized") || m == QLatin1String("waitUntilReadyToShow"))
+    if (m == method::ensureInitialized || m == method::waitUntilReadyToShow)
         return MethodResponse::success();
-    if (m == QLatin1String("setTitleBarStyle")) {
+    if (m == method::setTitleBarStyle) {
         // A hidden title bar with no window buttons: the panel draws everything itself.
-        setFlag(Qt::FramelessWindowHint, args.value(QLatin1String("titleBarStyle")).toString() == QLatin1String("hidden"));
+        setFlag(Qt::FramelessWindowHint, args.value(key::titleBarStyle).toString() == WindowManagerChannel::hiddenTitleBar);
         return MethodResponse::success();
     }
-    if (m == QLatin1String("isFullScreen"))
+    if (m == method::isFullScreen)
         return MethodResponse::success(w.visibility() == QWindow::FullScreen);
-    if (m == QLatin1String("setFullScreen")) {
-        if (args.value(QLatin1String("isFullScreen")).toBool())
+    if (m == method::setFullScreen) {
+        if (args.value(key::isFullScreen).toBool())
             w.showFullScreen();
         else if (w.visibility() == QWindow::FullScreen)
             w.setWindowStates(Qt::WindowNoState);
         return MethodResponse::success();
     }
-    if (m == QLatin1String("isMaximized"))
+    if (m == method::isMaximized)
         return MethodResponse::success(w.windowStates().testFlag(Qt::WindowMaximized));
-    if (m == QLatin1String("unmaximize")) {
+    if (m == method::unmaximize) {
         w.setWindowStates(w.windowStates() & ~Qt::WindowMaximized);
         return MethodResponse::success();
     }
-    if (m == QLatin1String("isMinimized"))
+    if (m == method::isMinimized)
         return MethodResponse::success(w.windowStates().testFlag(Qt::WindowMinimized));
-    if (m == QLatin1String("restore")) {
+    if (m == method::restore) {
         w.setWindowStates(w.windowStates() & ~Qt::WindowMinimized);
         return MethodResponse::success();
     }
-    if (m == QLatin1String("setBounds")) {
+    if (m == method::setBounds) {
         // Sizes and positions are logical pixels; either pair may be missing.
-        if (args.contains(QLatin1String("width")) && args.contains(QLatin1String("height")))
-            w.resize(qRound(number(args, "width")), qRound(number(args, "height")));
-        if (args.contains(QLatin1String("x")) && args.contains(QLatin1String("y"))) {
-            w.setPosition(qRound(number(args, "x")), qRound(number(args, "y")));
+        if (args.contains(key::width) && args.contains(key::height))
+            w.resize(qRound(number(args, key::width)), qRound(number(args, key::height)));
+        if (args.contains(key::x) && args.contains(key::y)) {
+            w.setPosition(qRound(number(args, key::x)), qRound(number(args, key::y)));
             requestPosition(w);
         }
         return MethodResponse::success();
     }
-    if (m == QLatin1String("setMinimumSize")) {
-        w.setMinimumSize(QSize(qRound(number(args, "width")), qRound(number(args, "height"))));
+    if (m == method::setMinimumSize) {
+        w.setMinimumSize(QSize(qRound(number(args, key::width)), qRound(number(args, key::height))));
         return MethodResponse::success();
     }
-    if (m == QLatin1String("setMaximumSize")) {
-        w.setMaximumSize(QSize(qRound(number(args, "width")), qRound(number(args, "height"))));
+    if (m == method::setMaximumSize) {
+        w.setMaximumSize(QSize(qRound(number(args, key::width)), qRound(number(args, key::height))));
         return MethodResponse::success();
     }
-    if (m == QLatin1String("setBackgroundColor")) {
-        w.setColor(QColor(int(args.value(QLatin1String("backgroundColorR")).toInteger()),
-                          int(args.value(QLatin1String("backgroundColorG")).toInteger()),
-                          int(args.value(QLatin1String("backgroundColorB")).toInteger()),
-                          int(args.value(QLatin1String("backgroundColorA")).toInteger())));
+    if (m == method::setBackgroundColor) {
+        w.setColor(QColor(int(args.value(key::backgroundColorR).toInteger()),
+                          int(args.value(key::backgroundColorG).toInteger()),
+                          int(args.value(key::backgroundColorB).toInteger()),
+                          int(args.value(key::backgroundColorA).toInteger())));
         return MethodResponse::success();
     }
-    if (m == QLatin1String("setSkipTaskbar")) {
+    if (m == method::setSkipTaskbar) {
         // On X11 also marked for the taskbar and pager at every show.
-        setSkipTaskbar(args.value(QLatin1String("isSkipTaskbar")).toBool());
+        setSkipTaskbar(args.value(key::isSkipTaskbar).toBool());
         return MethodResponse::success();
     }
-    if (m == QLatin1String("setTitle")) {
-        w.setTitle(args.value(QLatin1String("title")).toString());
+    if (m == method::setTitle) {
+        w.setTitle(args.value(key::title).toString());
         return MethodResponse::success();
     }
-    if (m == QLatin1String("setHasShadow")) {
+    if (m == method::setHasShadow) {
         // The desktop's compositor draws window shadows on Linux; the flag is kept for the query.
-        hasShadow_ = args.value(QLatin1String("hasShadow")).toBool();
+        hasShadow_ = args.value(key::hasShadow).toBool();
         return MethodResponse::success();
     }
-    if (m == QLatin1String("hasShadow"))
+    if (m == method::hasShadow)
         return MethodResponse::success(hasShadow_);
-    if (m == QLatin1String("isVisible"))
+    if (m == method::isVisible)
         return MethodResponse::success(w.isVisible());
-    if (m == QLatin1String("show")) {
+    if (m == method::show) {
         if (w.windowStates().testFlag(Qt::WindowMinimized))
             w.setWindowStates(w.windowStates() & ~Qt::WindowMinimized);
         setTaskbarHint(w, skipTaskbar_);
@@ -179,27 +182,27 @@ MethodResponse WindowManagerPlugin::handle(const MethodCall& call) {
         requestPosition(w);
         return MethodResponse::success();
     }
-    if (m == QLatin1String("hide")) {
+    if (m == method::hide) {
         w.hide();
         return MethodResponse::success();
     }
-    if (m == QLatin1String("focus")) {
+    if (m == method::focus) {
         w.raise();
         w.requestActivate();
         return MethodResponse::success();
     }
-    if (m == QLatin1String("startDragging")) {
+    if (m == method::startDragging) {
         systemMove_ = w.startSystemMove();
         if (!systemMove_)
             return MethodResponse::error(QStringLiteral("drag-failed"), QStringLiteral("The window system refused the move"));
         return MethodResponse::success();
     }
-    if (m == QLatin1String("getBounds")) {
+    if (m == method::getBounds) {
         const QRect g = w.geometry();
-        return MethodResponse::success(QCborMap{{QStringLiteral("x"), g.x()},
-                                                {QStringLiteral("y"), g.y()},
-                                                {QStringLiteral("width"), g.width()},
-                                                {QStringLiteral("height"), g.height()}});
+        return MethodResponse::success(QCborMap{{key::x, g.x()},
+                                                {key::y, g.y()},
+                                                {key::width, g.width()},
+                                                {key::height, g.height()}});
     }
     return MethodResponse::notImplemented();
 }

@@ -1,5 +1,6 @@
 #include "bounded_wait.h"
 #include "notification_channel.h"
+#include "notifications_channel.h"
 
 #include <QCborMap>
 #include <QDBusConnection>
@@ -59,9 +60,9 @@ void TestNotificationChannel::initTestCase() {
 }
 
 MethodResponse TestNotificationChannel::send(const QString& method, const QString& summary) {
-    const MethodChannel app(connection.app(), notificationChannelName);
+    const MethodChannel app(connection.app(), NotificationsChannel::name);
     QCborMap arguments;
-    arguments.insert(u"summary"_s, summary);
+    arguments.insert(NotificationsChannel::key::summary, summary);
     return waitBounded(app.invokeMethod(method, arguments));
 }
 

@@ -1,5 +1,6 @@
 #include "binary_messenger.h"
 #include "bounded_wait.h"
+#include "fake_tray_backend.h"
 #include "method_channel.h"
 #include "system_tray_plugin.h"
 
@@ -15,24 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-// Records what the plug-in asks the platform's status item to show.
-class FakeBackend : public TrayBackend {
-public:
-    QStringList titles;
-    QList<QImage> icons;
-    QList<QList<TrayMenuEntry>> menus;
-    int popUps = 0;
-    std::optional<QRect> rect;
-    bool host = true;
-
-    void setTitle(const QString& title) override { titles.append(title); }
-    void setIcon(const QImage& icon) override { icons.append(icon); }
-    void setMenu(const QList<TrayMenuEntry>& entries) override { menus.append(entries); }
-    void popUpMenu() override { ++popUps; }
-    std::optional<QRect> bounds() const override { return rect; }
-    bool hostAvailable() const override { return host; }
-};
-
 QCborMap menuWith(const QCborArray& items) {
     return {{u"menu"_s, QCborMap{{u"items"_s, items}}}};
 }

@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -84,6 +86,8 @@ private slots:
     void eachOpeningAsksForOneQuote();
     void anAlarmWhileHiddenIsAnnounced_data();
     void anAlarmWhileHiddenIsAnnounced();
+    void workLeftRunningEndsWhenTheRootIsGone_data();
+    void workLeftRunningEndsWhenTheRootIsGone();
     void becomesAWindowOnlyWithoutATrayHost_data();
     void becomesAWindowOnlyWithoutATrayHost();
     void aWindowStaysOnBlurAndCarriesTheTimeInItsTitle();
@@ -435,6 +439,38 @@ void TestVantelRoot::theBellRingsAtTheChosenVolume() {
     for (const MethodCall& call : platform.audio.calls)
         sent << (call.method + u' ' + call.arguments.toMap().value(u"volume"_s).toVariant().toString()).trimmed();
     QCOMPARE(sent, (QStringList{u"strikeBell 0.6"_s, u"strikeBell"_s, u"startBell"_s}));
+}
+
+void TestVantelRoot::workLeftRunningEndsWhenTheRootIsGone_data() {
+    QTest::addColumn<QString>("work");
+    QTest::addColumn<QStringList>("windowCalls");
+    QTest::addColumn<QStringList>("trayCalls");
+    // Each is left waiting for its first answer when the root is destroyed; the answers then
+    // arrive, and nothing that needs the root may follow (under AddressSanitizer, a use of the
+    // dead root ends the test).
+    QTest::newRow("start-up") << u"init"_s << QStringList() << QStringList();
+    QTest::newRow("show") << u"show"_s << QStringList() << QStringList{"getBounds"};
+    QTest::newRow("hide") << u"hide"_s << QStringList{"hide"} << QStringList();
+}
+
+void TestVantelRoot::workLeftRunningEndsWhenTheRootIsGone() {
+    QFETCH(QString, work);
+    QFETCH(QStringList, windowCalls);
+    QFETCH(QStringList, trayCalls);
+    TestPlatform platform;
+    auto root = std::make_unique<VantelRoot>(platform.scope);
+    if (work == u"init"_s)
+        root->_init();
+    else if (work == u"show"_s)
+        root->_showPanel();
+    else
+        root->hidePanel();
+    root.reset();
+
+    platform.connection.deliverPending();
+
+    QCOMPARE(platform.windowManager.methods(), windowCalls);
+    QCOMPARE(platform.trayManager.methods(), trayCalls);
 }
 
 void TestVantelRoot::becomesAWindowOnlyWithoutATrayHost_data() {

@@ -5,7 +5,6 @@
 #include "test_platform.h"
 
 #include <QAbstractItemModelTester>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -77,9 +76,8 @@ private slots:
     void historyDeleteAndClearAllAlwaysWrite();
     void historyDatesInAmericanEnglish_data();
     void historyDatesInAmericanEnglish();
-    void modelAppliesListsAsSmallChanges_data();
-    void modelAppliesListsAsSmallChanges();
-    void modelFollowsRandomChanges();
+    void operationsTellTheModelExactlyTheirChange_data();
+    void operationsTellTheModelExactlyTheirChange();
 };
 
 void TestTasksProvider::addTrimsAndIgnoresBlankText_data() {
@@ -373,88 +371,77 @@ void TestTasksProvider::historyDatesInAmericanEnglish() {
     QCOMPARE(HistoryListModel::dateText(DateTime::parse(completedAt)), expected);
 }
 
-void TestTasksProvider::modelAppliesListsAsSmallChanges_data() {
-    QTest::addColumn<QString>("next");
-    QTest::addColumn<int>("inserted");
-    QTest::addColumn<int>("removed");
-    QTest::addColumn<int>("moved");
-    // From ABCD; letters name records, a new letter is a new record.
-    QTest::newRow("new first") << u"EABCD"_s << 1 << 0 << 0;
-    QTest::newRow("one deleted") << u"ACD"_s << 0 << 1 << 0;
-    QTest::newRow("first to third") << u"BCAD"_s << 0 << 0 << 1;
-    QTest::newRow("last to first") << u"DABC"_s << 0 << 0 << 1;
-    QTest::newRow("same order") << u"ABCD"_s << 0 << 0 << 0;
-    QTest::newRow("reversed") << u"DCBA"_s << 0 << 0 << 3;
-    QTest::newRow("all gone") << u""_s << 0 << 4 << 0;
-    QTest::newRow("all new") << u"EF"_s << 2 << 4 << 0;
+void TestTasksProvider::operationsTellTheModelExactlyTheirChange_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QString>("rows");
+    // Tasks A, B, C, D (ids 1 to 4), all completed once too: the history is D, C, B, A.
+    // A move names its destination as Qt counts it, in the rows before the move.
+    QTest::newRow("add") << u"tasks add E"_s << QStringList{"insert 0-0"} << u"EABCD"_s;
+    QTest::newRow("delete") << u"tasks delete 2"_s << QStringList{"remove 1-1"} << u"ACD"_s;
+    QTest::newRow("delete the last") << u"tasks delete 4"_s << QStringList{"remove 3-3"} << u"ABC"_s;
+    QTest::newRow("delete nothing") << u"tasks delete 9"_s << QStringList() << u"ABCD"_s;
+    QTest::newRow("first to third") << u"tasks reorder 0 2"_s << QStringList{"move 0 to 3"} << u"BCAD"_s;
+    QTest::newRow("first to last") << u"tasks reorder 0 3"_s << QStringList{"move 0 to 4"} << u"BCDA"_s;
+    QTest::newRow("last to first") << u"tasks reorder 3 0"_s << QStringList{"move 3 to 0"} << u"DABC"_s;
+    QTest::newRow("in place") << u"tasks reorder 1 1"_s << QStringList() << u"ABCD"_s;
+    QTest::newRow("outside") << u"tasks reorder 0 4"_s << QStringList() << u"ABCD"_s;
+    QTest::newRow("load") << u"tasks load"_s << QStringList{"reset"} << u"ABCD"_s;
+    QTest::newRow("complete") << u"history complete"_s << QStringList{"insert 0-0"} << u"EDCBA"_s;
+    QTest::newRow("history delete") << u"history delete 3"_s << QStringList{"remove 1-1"} << u"DBA"_s;
+    QTest::newRow("history delete nothing") << u"history delete 9"_s << QStringList() << u"DCBA"_s;
+    QTest::newRow("clear all") << u"history clearAll"_s << QStringList{"remove 0-3"} << u""_s;
 }
 
-void TestTasksProvider::modelAppliesListsAsSmallChanges() {
-    QFETCH(QString, next);
-    QFETCH(int, inserted);
-    QFETCH(int, removed);
-    QFETCH(int, moved);
-    QHash<QChar, TaskPtr> records;
-    const auto list = [&records](const QString& letters) {
-        TaskList tasks;
-        for (const QChar letter : letters) {
-            if (!records.contains(letter))
-                records.insert(letter, task(letter, letter));
-            tasks.append(records.value(letter));
-        }
-        return tasks;
-    };
-    TaskListModel model;
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    model.show(list(u"ABCD"_s));
-    const QPersistentModelIndex rowOfA = model.index(0);
-    int insertedRows = 0;
-    int removedRows = 0;
-    int moves = 0;
-    connect(&model, &QAbstractItemModel::rowsInserted, this, [&](const QModelIndex&, int first, int last) { insertedRows += last - first + 1; });
-    connect(&model, &QAbstractItemModel::rowsRemoved, this, [&](const QModelIndex&, int first, int last) { removedRows += last - first + 1; });
-    connect(&model, &QAbstractItemModel::rowsMoved, this, [&] { ++moves; });
-    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+void TestTasksProvider::operationsTellTheModelExactlyTheirChange() {
+    QFETCH(QString, operation);
+    QFETCH(QStringList, changes);
+    QFETCH(QString, rows);
+    TestPlatform platform;
+    TasksNotifier& tasks = loadedTasks(platform, {"A", "B", "C", "D"});
+    HistoryNotifier& history = platform.scope.read(historyProvider);
+    for (const TaskPtr& task : *tasks.state())
+        waitBounded(history.complete(task));
+    const QStringList words = operation.split(u' ');
+    QAbstractItemModel* model = words[0] == u"tasks"_s ? static_cast<QAbstractItemModel*>(tasks.tasks()) : history.items();
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const QModelIndexList found = model->match(model->index(0, 0), Qt::DisplayRole, u"A"_s);
+    QCOMPARE(found.size(), 1);
+    const QPersistentModelIndex rowOfA = found.first();
+    QStringList told;
+    connect(model, &QAbstractItemModel::rowsInserted, this,
+            [&](const QModelIndex&, int first, int last) { told.append(u"insert %1-%2"_s.arg(first).arg(last)); });
+    connect(model, &QAbstractItemModel::rowsRemoved, this,
+            [&](const QModelIndex&, int first, int last) { told.append(u"remove %1-%2"_s.arg(first).arg(last)); });
+    connect(model, &QAbstractItemModel::rowsMoved, this, [&](const QModelIndex&, int first, int, const QModelIndex&, int to) {
+        told.append(u"move %1 to %2"_s.arg(first).arg(to));
+    });
+    connect(model, &QAbstractItemModel::modelReset, this, [&] { told.append(u"reset"_s); });
 
-    model.show(list(next));
-
-    QStringList shown;
-    for (int row = 0; row < model.rowCount(); ++row)
-        shown.append(model.data(model.index(row), TaskListModel::TaskIdRole).toString());
-    QCOMPARE(shown.join(QString()), next);
-    QCOMPARE(insertedRows, inserted);
-    QCOMPARE(removedRows, removed);
-    QCOMPARE(moves, moved);
-    QCOMPARE(resets.size(), 0);
-    // A row that stays keeps its identity wherever it went: delegates keep their state.
-    if (next.contains(u'A'))
-        QCOMPARE(rowOfA.row(), int(next.indexOf(u'A')));
+    const QString verb = words[1];
+    if (operation == u"tasks load"_s)
+        waitBounded(tasks.load());
+    else if (verb == u"add"_s)
+        waitBounded(tasks.add(words[2]));
+    else if (words[0] == u"tasks"_s && verb == u"delete"_s)
+        waitBounded(tasks.remove(words[2]));
+    else if (verb == u"reorder"_s)
+        waitBounded(tasks.reorder(words[2].toInt(), words[3].toInt()));
+    else if (verb == u"complete"_s)
+        waitBounded(history.complete(task(u"9"_s, u"E"_s)));
+    else if (verb == u"delete"_s)
+        waitBounded(history.remove(words[2]));
     else
-        QVERIFY(!rowOfA.isValid());
-}
+        waitBounded(history.clearAll());
 
-void TestTasksProvider::modelFollowsRandomChanges() {
-    QRandomGenerator random(7);
-    TaskListModel model;
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    TaskList current;
-    int serial = 0;
-    for (int round = 0; round < 300; ++round) {
-        TaskList next;
-        for (const TaskPtr& record : std::as_const(current))
-            if (random.bounded(5) != 0)
-                next.append(record);
-        for (int i = 0, n = random.bounded(4); i < n; ++i)
-            next.insert(random.bounded(int(next.size()) + 1), task(QString::number(++serial), QString()));
-        for (int i = 0, n = random.bounded(3); i < n && next.size() > 1; ++i)
-            next.move(random.bounded(int(next.size())), random.bounded(int(next.size())));
-        model.show(next);
-        current = next;
-
-        QCOMPARE(model.rowCount(), int(current.size()));
-        for (int row = 0; row < model.rowCount(); ++row)
-            QCOMPARE(model.data(model.index(row), TaskListModel::TaskIdRole).toString(), current[row]->id);
-    }
+    QCOMPARE(told, changes);
+    QString shown;
+    for (int row = 0; row < model->rowCount(); ++row)
+        shown += model->index(row, 0).data().toString();
+    QCOMPARE(shown, rows);
+    // A row that stays keeps its identity wherever it went: delegates keep their state.
+    if (!changes.contains(u"reset"_s))
+        QCOMPARE(rowOfA.row(), int(rows.indexOf(u'A')));
 }
 
 QTEST_GUILESS_MAIN(TestTasksProvider)

@@ -69,6 +69,7 @@ private slots:
     void events_data();
     void events();
     void eventsWithoutCallbacksOrAfterDisposeDoNothing();
+    void anInstallationEndsWhenItsServiceIsGone();
 
 private:
     std::unique_ptr<QTemporaryDir> temp_;
@@ -292,6 +293,20 @@ void TestTrayService::eventsWithoutCallbacksOrAfterDisposeDoNothing() {
     QCOMPARE(callbacks.toggles, 0);
     QCOMPARE(callbacks.quits, 0);
     QVERIFY(!channel.methods().contains(u"popUpContextMenu"_s));
+}
+
+void TestTrayService::anInstallationEndsWhenItsServiceIsGone() {
+    // The service goes while the tray still has to answer the title: icon and menu, which
+    // would need it, never follow (under AddressSanitizer, a use of the dead service ends the test).
+    auto tray = std::make_unique<TrayService>(platform_->scope.read(trayManagerProvider));
+    Callbacks callbacks;
+    tray->init(callbacks.onQuit(), callbacks.onToggle());
+    tray.reset();
+
+    platform_->connection.deliverPending();
+
+    QCOMPARE(platform_->trayManager.methods(), QStringList{"setTitle"});
+    QCOMPARE(log_->lines, QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestTrayService)
