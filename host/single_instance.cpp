@@ -1,5 +1,6 @@
 #include "single_instance.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalServer>
@@ -84,7 +85,7 @@ std::optional<int> SingleInstance::forward(const QByteArray& request, bool start
         case Delivery::Answered:
             return exitCode;
         case Delivery::NoAnswer:
-            writeLine(err, "Vantel is not answering");
+            writeLine(err, QCoreApplication::translate("SingleInstance", "Vantel is not answering").toUtf8());
             return 1;
         case Delivery::NobodyListens:
             break;
@@ -92,16 +93,16 @@ std::optional<int> SingleInstance::forward(const QByteArray& request, bool start
         if (noLock) {
             // A folder that takes no lock file must not keep Vantel from starting at all; but a
             // running one, asked first above, keeps its socket.
-            writeLine(err, "vantel: cannot lock this session's start; starting without the lock");
+            writeLine(err, QCoreApplication::translate("SingleInstance", "vantel: cannot lock this session's start; starting without the lock").toUtf8());
             return std::nullopt;
         }
         if (!start && !othersHoldTheLock()) {
-            writeLine(err, "Vantel is not running");
+            writeLine(err, QCoreApplication::translate("SingleInstance", "Vantel is not running").toUtf8());
             return 1;
         }
         // The holder of the lock is starting and does not listen yet, or has just ended.
         if (deadline.hasExpired()) {
-            writeLine(err, "Vantel is not answering");
+            writeLine(err, QCoreApplication::translate("SingleInstance", "Vantel is not answering").toUtf8());
             return 1;
         }
         QThread::msleep(retryMs);

@@ -14,13 +14,17 @@ build_packages=(
     # The portable build's bell (-DVANTEL_PORTABLE=ON); libqt6multimedia6 comes with it and plays
     # through PulseAudio (and PipeWire's PulseAudio server) by itself.
     qt6-multimedia-dev
+    # Qt Linguist's CMake functions and tools (lupdate, lrelease) for the catalogues in translations/.
+    qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
 )
 run_packages=(
     qt6-qpa-plugins
     qml6-module-qtquick qml6-module-qtquick-layouts
     qml6-module-qtquick-templates qml6-module-qtquick-window
     qml6-module-qtqml-workerscript
-    fonts-noto-core fonts-noto-color-emoji
+    fonts-noto-core fonts-noto-color-emoji fonts-noto-cjk
+    # Qt's own texts (the command line parser's errors, the text fields' menus) in the shown language.
+    qt6-translations-l10n
 )
 test_packages=(
     qml6-module-qttest libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev

@@ -4,6 +4,7 @@
 #include "tray_service.h"
 #include "vantel_root.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 
@@ -81,22 +82,22 @@ MethodResponse InstanceCommands::timerCommand(const QString& method, const QCbor
     const TimerPhase phase = timer.phase();
     if (method == u"start"_s) {
         if (phase == TimerPhase::running)
-            return refused(u"the countdown is already running"_s);
+            return refused(QCoreApplication::translate("Command", "the countdown is already running"));
         if (phase == TimerPhase::done)
-            return refused(u"the countdown has ended; reset it first"_s);
+            return refused(QCoreApplication::translate("Command", "the countdown has ended; reset it first"));
         timer.start();
     } else if (method == u"pause"_s) {
         if (phase != TimerPhase::running)
-            return refused(u"the countdown is not running"_s);
+            return refused(QCoreApplication::translate("Command", "the countdown is not running"));
         timer.pause();
     } else if (method == u"reset"_s) {
         timer.reset();
     } else if (method == u"mode"_s) {
         const auto name = std::find(modeNames.begin(), modeNames.end(), argument.toString());
         if (name == modeNames.end())
-            return refused(u"unknown mode '%1'"_s.arg(argument.toString()));
+            return refused(QCoreApplication::translate("Command", "unknown mode '%1'").arg(argument.toString()));
         if (phase == TimerPhase::running)
-            return refused(u"the countdown is running; pause or reset it to change the mode"_s);
+            return refused(QCoreApplication::translate("Command", "the countdown is running; pause or reset it to change the mode"));
         timer.switchMode(TimerMode(name - modeNames.begin()));
     } else {
         return MethodResponse::notImplemented();

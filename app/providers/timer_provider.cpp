@@ -1,5 +1,6 @@
 #include "timer_provider.h"
 
+#include <QCoreApplication>
 #include <QMetaEnum>
 #include <QTimer>
 
@@ -144,7 +145,8 @@ void TimerNotifier::_tick() {
     if (onAlarm)
         onAlarm(true);
     if (onTrayTitle)
-        onTrayTitle(u"Done! 🍅"_s);
+        //: The tray's title once a countdown has ended.
+        onTrayTitle(QCoreApplication::translate("TrayTitle", "Done! 🍅"));
     if (focusRun_ && focusHook.ranToZero) {
         focusRun_->endMicros = end;
         focusHook.ranToZero(*std::exchange(focusRun_, std::nullopt));

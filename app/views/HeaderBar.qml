@@ -115,7 +115,7 @@ Item {
             symbolSize: 14
             symbolColor: header.colours.muted
             colours: header.colours
-            tooltip: header.dark ? "Light mode" : "Dark mode"
+            tooltip: header.dark ? qsTr("Light mode") : qsTr("Dark mode")
             keyText: themeKey.nativeText
             onClicked: ThemeNotifier.toggleTheme()
 
@@ -137,7 +137,8 @@ Item {
             symbolSize: 14
             symbolColor: header.colours.muted
             colours: header.colours
-            tooltip: "About"
+            //: The button that opens the information card.
+            tooltip: qsTr("About")
             onClicked: header.toggleInfo()
         }
 
@@ -149,7 +150,8 @@ Item {
             symbolSize: 13
             symbolColor: header.colours.muted
             colours: header.colours
-            tooltip: "Hide"
+            //: The button that hides the panel.
+            tooltip: qsTr("Hide")
             keyText: header.hideKeyText
             onClicked: header.hide()
         }
@@ -191,7 +193,8 @@ Item {
         implicitHeight: lineMetrics.height + topPadding + bottomPadding
 
         PanelToolTip {
-            text: button.keyText ? `${button.tooltip} (${button.keyText})` : button.tooltip
+            //: A tooltip and the key that does the same: "Hide (Esc)".
+            text: button.keyText ? qsTr("%1 (%2)").arg(button.tooltip).arg(button.keyText) : button.tooltip
             visible: button.hovered && !button.tipDismissed
         }
 
@@ -311,7 +314,7 @@ Item {
             Text {
                 objectName: "dismissInfo"
                 textFormat: Text.PlainText
-                text: "Dismiss"
+                text: qsTr("Dismiss")
                 font.pixelSize: 11
                 color: card.colours.muted
                 Accessible.role: Accessible.Button
