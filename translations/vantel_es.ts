@@ -5,7 +5,7 @@
     <name>AlarmBanner</name>
     <message>
         <source>Focus time&apos;s up! 🍅</source>
-        <translation>¡Se acabó el tiempo de concentración! 🍅</translation>
+        <translation>¡Fin de la concentración! 🍅</translation>
     </message>
     <message>
         <source>Break over!</source>
@@ -276,7 +276,7 @@ Opciones que leen el registro de concentración, esté Vantel en ejecución o no
     <name>Notification</name>
     <message>
         <source>Focus time&apos;s up! 🍅</source>
-        <translation>¡Se acabó el tiempo de concentración! 🍅</translation>
+        <translation>¡Fin de la concentración! 🍅</translation>
     </message>
     <message>
         <source>Break over!</source>
