@@ -1,7 +1,11 @@
 #include "command_line.h"
 
 #include <QCommandLineParser>
+<<<<<<< HEAD
 #include <QCoreApplication>
+=======
+#include <QSet>
+>>>>>>> main
 
 using namespace Qt::StringLiterals;
 
@@ -68,6 +72,15 @@ CommandLine stats(int days, bool json) {
 
 CommandLine usageError(const QString& message) {
     return answer(u"vantel: %1\n\n%2"_s.arg(message, usage()), 2);
+}
+
+QStringList statusWords(bool follow, bool json) {
+    QStringList words{u"status"_s};
+    if (follow)
+        words.append(u"follow"_s);
+    if (json)
+        words.append(u"json"_s);
+    return words;
 }
 } // namespace
 
@@ -138,10 +151,23 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             return usageError(QCoreApplication::translate("CommandLine", "--mode takes focus, short or long, not '%1'").arg(mode));
         words.append(mode);
     } else if (command == u"status"_s) {
-        if (parser.isSet(u"follow"_s))
-            words.append(u"follow"_s);
-        if (parser.isSet(u"json"_s))
-            words.append(u"json"_s);
+        words = statusWords(parser.isSet(u"follow"_s), parser.isSet(u"json"_s));
     }
     return request(CommandLine::Kind::Command, words.join(u' ').toUtf8());
+}
+
+bool isCommandLineRequest(QByteArrayView line) {
+    static const QSet<QByteArray> requests = [] {
+        QSet<QByteArray> all;
+        for (const QString& name : plainCommands)
+            all.insert(name.toUtf8());
+        for (const QString& mode : modes)
+            all.insert("mode " + mode.toUtf8());
+        for (const bool follow : {false, true}) {
+            for (const bool json : {false, true})
+                all.insert(statusWords(follow, json).join(u' ').toUtf8());
+        }
+        return all;
+    }();
+    return requests.contains(line.toByteArray());
 }

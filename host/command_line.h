@@ -33,3 +33,7 @@ struct CommandLine {
 // Reads the arguments, the program's name first. A Start may carry Qt's own "-session" option
 // (a session manager restarting the program), which is left for the application object.
 CommandLine parseCommandLine(const QStringList& arguments);
+
+// Whether `line` is one of the requests that parseCommandLine() gives a running Vantel: the only
+// ones it takes from its socket.
+bool isCommandLineRequest(QByteArrayView line);

@@ -1,13 +1,19 @@
 #include "single_instance.h"
 
+#include "command_line.h"
+#include "leftover_lock.h"
+#include "session_folder.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QRegularExpression>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -20,8 +26,12 @@ constexpr int answerTimeoutMs = 30000;
 // How long a later start waits for a Vantel that holds the lock but does not listen yet.
 constexpr int listenTimeoutMs = 30000;
 constexpr int retryMs = 20;
-// A request is one short line; a longer one is not from a later start.
-constexpr qint64 maxRequestLength = 256;
+// How long a lock file that names no live holder must stay in the way, with nobody answering on
+// the socket, before a start takes it over: a lock that another start has just made is empty for
+// an instant before its holder writes it.
+constexpr int leftoverMs = 1000;
+// How often the running Vantel tries to listen again while it has no descriptor left to do so.
+constexpr int relistenMs = 1000;
 
 // The answer's lines: "out <text>", "err <text>", "exit <status>".
 constexpr QByteArrayView outLine = "out ";
@@ -36,15 +46,18 @@ QString displayTag() {
     return display.replace(QRegularExpression(u"[^A-Za-z0-9]"_s), u"_"_s);
 }
 
-// The user's own folder for the socket and the lock: the session's runtime folder, else the
-// user's cache folder. Never the shared temporary folder: anyone could put a file in their way there.
+// The user's own folder for the socket and the lock: the session's runtime folder, else (none, or
+// one that takes no file) the user's cache folder. Every start of the session picks the same one.
+// Never the shared temporary folder: anyone could put a file in their way there.
 QString sessionFolder() {
+    QStringList folders;
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir(runtime).exists())
-        return runtime;
+    if (!runtime.isEmpty())
+        folders.append(runtime);
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     QDir().mkpath(cache);
-    return cache;
+    folders.append(cache);
+    return firstWritableFolder(folders);
 }
 
 void writeLine(FILE* stream, QByteArrayView text) {
@@ -76,6 +89,8 @@ QString SingleInstance::sessionLockPath() {
 
 std::optional<int> SingleInstance::forward(const QByteArray& request, bool start, FILE* out, FILE* err) {
     const QDeadlineTimer deadline(listenTimeoutMs);
+    std::optional<LockFileId> leftover;
+    QDeadlineTimer leftoverFor;
     for (;;) {
         if (start && lock_.tryLock(0))
             return std::nullopt;
@@ -95,6 +110,21 @@ std::optional<int> SingleInstance::forward(const QByteArray& request, bool start
             // running one, asked first above, keeps its socket.
             writeLine(err, QCoreApplication::translate("SingleInstance", "vantel: cannot lock this session's start; starting without the lock").toUtf8());
             return std::nullopt;
+        }
+        // Nobody answers, and the lock in the way names no live holder: once it has stayed so, a
+        // start takes it over and a command knows that no Vantel runs.
+        const std::optional<LockFileId> seen = leftoverLock(lock_.fileName());
+        if (!seen || seen != leftover) {
+            leftover = seen;
+            leftoverFor.setRemainingTime(leftoverMs);
+        } else if (leftoverFor.hasExpired()) {
+            if (!start) {
+                writeLine(err, QCoreApplication::translate("SingleInstance", "Vantel is not running").toUtf8());
+                return 1;
+            }
+            removeLeftoverLock(lock_.fileName(), *seen);
+            leftover.reset();
+            continue;
         }
         if (!start && !othersHoldTheLock()) {
             writeLine(err, QCoreApplication::translate("SingleInstance", "Vantel is not running").toUtf8());
@@ -151,28 +181,74 @@ bool SingleInstance::othersHoldTheLock() {
 }
 
 bool SingleInstance::listen() {
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(server_, &QLocalServer::newConnection, this, &SingleInstance::onNewConnection);
+    auto* server = new QLocalServer(this);
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(server, &QLocalServer::newConnection, this, [this, server] { accept(server); });
     // Only the holder of the lock listens, so a socket already there is a crashed instance's.
     QLocalServer::removeServer(name_);
-    return server_->listen(name_);
-}
-
-void SingleInstance::onNewConnection() {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine()) {
-                if (socket->bytesAvailable() > maxRequestLength)
-                    socket->abort();
+    if (!server->listen(name_)) {
+        delete server;
+        return false;
+    }
+    // Qt closes the listening socket for good when accepting fails (no descriptor left) and shows
+    // it only by dropping the socket's notifier: then this listens again.
+    if (auto* notifier = server->findChild<QSocketNotifier*>()) {
+        connect(notifier, &QObject::destroyed, server, [this, server] {
+            if (server->socketDescriptor() != -1)
                 return;
-            }
-            disconnect(socket, nullptr, this, nullptr);
-            disconnect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            emit requestReceived(new InstanceRequest(socket, socket->readLine().trimmed(), this));
+            // Closed now, so that its deletion removes no socket file, the next one's included.
+            server->close();
+            server->deleteLater();
+            keepListening();
         });
     }
+    return true;
+}
+
+void SingleInstance::keepListening() {
+    if (!listen())
+        QTimer::singleShot(relistenMs, this, &SingleInstance::keepListening);
+}
+
+void SingleInstance::accept(QLocalServer* server) {
+    while (QLocalSocket* socket = server->nextPendingConnection()) {
+        if (clients_ >= maxClients) {
+            socket->abort();
+            delete socket;
+            continue;
+        }
+        ++clients_;
+        // Its own, not the server's: a server that is replaced takes no connection with it.
+        socket->setParent(this);
+        connect(socket, &QObject::destroyed, this, [this] { --clients_; });
+        // Qt reads no more than a request line's worth ahead of what is taken.
+        socket->setReadBufferSize(maxRequestLength);
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readRequest(socket); });
+    }
+}
+
+void SingleInstance::readRequest(QLocalSocket* socket) {
+    if (!socket->canReadLine()) {
+        if (socket->bytesAvailable() >= maxRequestLength)
+            socket->abort();
+        return;
+    }
+    const QByteArray line = socket->readLine().trimmed();
+    // A later start sends one line and waits: anything more is not one.
+    if (socket->bytesAvailable() > 0) {
+        socket->abort();
+        return;
+    }
+    disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
+    disconnect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    auto* request = new InstanceRequest(socket, line, this);
+    // Only what the command line sends reaches the app: its other methods stay its own.
+    if (!isCommandLineRequest(line)) {
+        request->finish(2, u"vantel: unknown request '%1'"_s.arg(QString::fromUtf8(line.left(64))));
+        return;
+    }
+    emit requestReceived(request);
 }
 
 InstanceRequest::InstanceRequest(QLocalSocket* socket, QByteArray line, QObject* parent)
@@ -185,6 +261,9 @@ InstanceRequest::InstanceRequest(QLocalSocket* socket, QByteArray line, QObject*
         deleteLater();
     };
     connect(socket_, &QLocalSocket::disconnected, this, close);
+    // The request was its one line: a later start that sends more is none, and what it sends
+    // is not kept.
+    connect(socket_, &QLocalSocket::readyRead, this, [this] { socket_->abort(); });
     // A later start that sent its line and went at once.
     if (socket_->state() == QLocalSocket::UnconnectedState)
         QMetaObject::invokeMethod(this, close, Qt::QueuedConnection);

@@ -36,8 +36,15 @@ public:
     std::optional<int> forward(const QByteArray& request, bool start, FILE* out = stdout, FILE* err = stderr);
 
     // Starts listening for later starts; only for the holder of the lock, which replaces a
-    // socket left by an instance that crashed. False if that is impossible.
+    // socket left by an instance that crashed. False if that is impossible. Once listening, it
+    // listens again whenever the system closes its socket.
     bool listen();
+
+    // At most this many later starts and status followers are served at once; the next ones are
+    // closed at once, so that a flood of connections cannot take every descriptor.
+    static constexpr int maxClients = 64;
+    // A request line, at most: a later start sends a few words.
+    static constexpr qint64 maxRequestLength = 64 * 1024;
 
 signals:
     // A later start's request has arrived; it belongs to this object and goes with its connection.
@@ -47,11 +54,13 @@ private:
     enum class Delivery { Answered, NobodyListens, NoAnswer };
     Delivery deliver(const QByteArray& request, FILE* out, FILE* err, int* exitCode);
     bool othersHoldTheLock();
-    void onNewConnection();
+    void keepListening();
+    void accept(QLocalServer* server);
+    void readRequest(QLocalSocket* socket);
 
     QString name_;
     QLockFile lock_;
-    QLocalServer* server_ = nullptr;
+    int clients_ = 0;
 };
 
 // A later start's request as the running Vantel sees it. The answer is a few lines: text for

@@ -32,7 +32,7 @@ test_packages=(
     qml6-module-qtqml qml6-module-qtqml-models
     xvfb xserver-xephyr openbox trayer xdotool x11-utils x11-xserver-utils imagemagick wmctrl
     dbus dbus-x11 python3 python3-dbus at-spi2-core python3-pyatspi
-    libfaketime pulseaudio pulseaudio-utils sway xwayland waybar grim
+    libfaketime pulseaudio pulseaudio-utils sway xwayland waybar grim mutter
     desktop-file-utils appstream e2fsprogs
     lintian
 )

@@ -35,6 +35,7 @@ T.Control {
 
         VantelPanel {
             anchors.fill: parent
+            noTray: app.root.windowed
             onHide: app.root.hidePanel()
         }
     }

@@ -6,6 +6,7 @@
 #include "log_categories.h"
 #include "notification_service.h"
 #include "panel_placement.h"
+#include "pending_writes.h"
 #include "provider_scope.h"
 #include "quotes_provider.h"
 #include "screen_retriever.h"
@@ -17,6 +18,7 @@
 #include "window_manager.h"
 
 #include <QCoreApplication>
+#include <QCoro/QCoroSignal>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScopeGuard>
@@ -46,6 +48,10 @@ void logOnce(bool& logged, const char* prefix, const char* what) {
         qCWarning(lcApp).noquote() << QString::fromUtf8(prefix) + QString::fromUtf8(what);
 }
 
+QString windowTitle(const TimerNotifier& timer) {
+    return timer.phase() == TimerPhase::running ? timer.displayTime() + u" — Vantel"_s : u"Vantel"_s;
+}
+
 void logInitError(const char* what, const char* trace) {
     qCDebug(lcApp).noquote() << u"[VantelRoot] _init error: %1\n%2"_s.arg(QString::fromUtf8(what),
                                                                           QString::fromUtf8(trace));
@@ -57,9 +63,14 @@ VantelRoot::VantelRoot(ProviderScope& scope, QObject* parent)
     , scope_(&scope)
     , commands_(*this, scope) {
     connect(&scope.read(windowManagerProvider), &WindowManager::blurred, this, &VantelRoot::onWindowBlur);
+    // A window closed from the taskbar is hidden: the next start shows it again.
+    connect(&scope.read(windowManagerProvider), &WindowManager::hidden, this, [this] { panelVisible_ = false; });
     const TimerNotifier& timer = scope.read(timerProvider);
     alarmShown_ = timer.alarmVisible();
     connect(&timer, &Notifier::stateChanged, this, &VantelRoot::onTimerChanged);
+    hostWait_.setSingleShot(true);
+    hostWait_.setInterval(std::chrono::seconds(2));
+    connect(&hostWait_, &QTimer::timeout, this, [this] { becomeWindow(); });
 }
 
 VantelRoot::~VantelRoot() {
@@ -101,12 +112,21 @@ QCoro::Task<> VantelRoot::_init() {
     _wireAlarm();
     TimerNotifier& timer = scope_->read(timerProvider);
     TrayService& tray = scope_->read(trayService);
-    timer.onTrayTitle = [&tray](const QString& title) { tray.setTitle(title); };
     scope_->read(focusRecordProvider).recordFrom(timer, scope_->read(tasksProvider));
-
     QPointer<VantelRoot> self(this);
-    std::function<void()> onQuit = [] {
-        // Quit at once: nothing to hide or stop first, every write is already on disk.
+    timer.onTrayTitle = [&tray, self](const QString& title) {
+        tray.setTitle(title);
+        if (self)
+            self->updateWindowTitle();
+    };
+    PendingWrites& writes = scope_->read(pendingWritesProvider);
+    std::function<void()> onQuit = [&writes] {
+        // A change stored nowhere yet is written once more on the way out of the event loop.
+        if (!writes.reason().isEmpty()) {
+            QCoreApplication::exit(0);
+            return;
+        }
+        // Else quit at once: nothing to hide or stop first, every write is already on disk.
         std::fflush(nullptr);
         std::_Exit(0);
     };
@@ -116,6 +136,15 @@ QCoro::Task<> VantelRoot::_init() {
     };
     co_await tray.init(onQuit, onToggle);
     co_await scope_->read(windowManagerProvider).hide();
+
+    // A desktop without a tray host gets the panel as a window, once a host has had its chance.
+    TrayManager& trayManager = scope_->read(trayManagerProvider);
+    connect(&trayManager, &TrayManager::trayHostChanged, this, &VantelRoot::onTrayHostChanged);
+    const std::optional<bool> hostAvailable = co_await trayManager.isHostAvailable();
+    if (hostAvailable == false) {
+        onTrayHostChanged(false);
+        co_await qCoro(this, &VantelRoot::trayHostSettled);
+    }
 }
 
 void VantelRoot::_wireAlarm() {
@@ -145,7 +174,9 @@ QCoro::Task<> VantelRoot::_showPanel() {
     }
     // Every opening asks for one new quotation; the panel does not wait for it.
     scope_->read(quotesProvider).fetchNew();
-    co_await _positionBelowTray();
+    // A window stays where it was put or dragged.
+    if (!windowed_)
+        co_await _positionBelowTray();
     if (page_.complete)
         std::exchange(page_, {}).complete();
     const WindowManager& window = scope_->read(windowManagerProvider);
@@ -162,30 +193,33 @@ QCoro::Task<> VantelRoot::_positionBelowTray() {
     } catch (const std::exception& error) {
         logOnce(boundsFailureLogged_, "[VantelRoot] tray bounds unknown: ", error.what());
     }
-    // Asked at every opening: the bar may have moved or a screen been plugged in since the last.
-    QList<ScreenArea> displays;
-    const ScreenRetriever& screens = scope_->read(screenRetrieverProvider);
-    try {
-        displays = co_await screens.getAllDisplays();
-    } catch (const std::exception& error) {
-        logOnce(screensFailureLogged_, "[VantelRoot] screens unknown: ", error.what());
-    }
-    // Where the icon cannot be trusted, the panel opens on the screen the user is looking at.
+    const QList<ScreenArea> screens = co_await displays();
+    // Without the icon's place, the panel opens on the screen the user is looking at.
     std::optional<QPointF> pointer;
     try {
-        pointer = co_await screens.getCursorScreenPoint();
+        pointer = co_await scope_->read(screenRetrieverProvider).getCursorScreenPoint();
     } catch (const std::exception&) {
         // Then on the primary screen.
     }
     if (icon) {
         try {
-            co_await _placeWindow(placePanel(icon, displays, pointer));
+            co_await _placeWindow(placePanel(icon, screens, pointer));
             co_return;
         } catch (const std::exception&) {
             // Fall back to the place without the icon below.
         }
     }
-    co_await _placeWindow(placePanel(std::nullopt, displays, pointer));
+    co_await _placeWindow(placePanel(std::nullopt, screens, pointer));
+}
+
+// Asked at every placing: the bar may have moved or a screen been plugged in since the last.
+QCoro::Task<QList<ScreenArea>> VantelRoot::displays() {
+    try {
+        co_return co_await scope_->read(screenRetrieverProvider).getAllDisplays();
+    } catch (const std::exception& error) {
+        logOnce(screensFailureLogged_, "[VantelRoot] screens unknown: ", error.what());
+    }
+    co_return {};
 }
 
 QCoro::Task<> VantelRoot::_placeWindow(PanelPlacement placement) {
@@ -223,6 +257,64 @@ void VantelRoot::onTimerChanged() {
 void VantelRoot::hidePanel() { _hidePanel(); }
 
 void VantelRoot::onWindowBlur() {
-    if (panelVisible_)
+    // A window stays when another one takes the focus.
+    if (panelVisible_ && !windowed_)
         _hidePanel();
+}
+
+void VantelRoot::onTrayHostChanged(bool available) {
+    if (available) {
+        hostWait_.stop();
+        if (windowed_)
+            becomeTrayPanel();
+        emit trayHostSettled();
+    } else if (!windowed_ && !hostWait_.isActive()) {
+        // A tray that restarts, or hands the item from one host to another, comes back soon.
+        hostWait_.start();
+    }
+}
+
+QCoro::Task<> VantelRoot::becomeWindow() {
+    const auto settled = qScopeGuard([this] { emit trayHostSettled(); });
+    windowed_ = true;
+    emit windowedChanged();
+    const WindowManager& window = scope_->read(windowManagerProvider);
+    try {
+        co_await window.setSkipTaskbar(false);
+        windowTitle_.clear();
+        updateWindowTitle();
+        // Shown, so that a desktop without a tray shows Vantel at all; at the top right of the
+        // primary screen, where a tray would have put it without an icon.
+        if (!panelVisible_) {
+            const QList<ScreenArea> screens = co_await displays();
+            co_await _placeWindow(placePanel(std::nullopt, screens, std::nullopt));
+            co_await _showPanel();
+        }
+    } catch (const std::exception& error) {
+        qCWarning(lcApp).noquote() << u"[VantelRoot] cannot show the panel as a window: "_s
+                                          + QString::fromUtf8(error.what());
+    }
+}
+
+QCoro::Task<> VantelRoot::becomeTrayPanel() {
+    windowed_ = false;
+    emit windowedChanged();
+    try {
+        // A panel that is shown stays so, until it loses the focus.
+        co_await scope_->read(windowManagerProvider).setSkipTaskbar(true);
+    } catch (const std::exception& error) {
+        qCWarning(lcApp).noquote() << u"[VantelRoot] cannot take the window off the taskbar: "_s
+                                          + QString::fromUtf8(error.what());
+    }
+}
+
+void VantelRoot::updateWindowTitle() {
+    if (!windowed_)
+        return;
+    const QString title = windowTitle(scope_->read(timerProvider));
+    if (title == windowTitle_)
+        return;
+    windowTitle_ = title;
+    // Not waited for; a refused title leaves the last one.
+    scope_->read(windowManagerProvider).setTitle(title);
 }

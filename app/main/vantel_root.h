@@ -5,24 +5,34 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
+#include <chrono>
 #include <functional>
 
 class ProviderScope;
 
 // The panel's owner: loads the stores and installs the tray at start, then shows the window
 // below the tray icon and hides it again. The only place that shows the window. Later starts
-// of the program reach it through its instance commands.
+// of the program reach it through its instance commands. Where no tray host shows the item, the
+// panel is an ordinary window instead, until a host comes.
 class VantelRoot : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by the app's entry")
+    Q_PROPERTY(bool windowed READ windowed NOTIFY windowedChanged)
 public:
     explicit VantelRoot(ProviderScope& scope, QObject* parent = nullptr);
     ~VantelRoot() override;
 
     bool panelVisible() const { return panelVisible_; }
+    // No tray host shows the item: the panel is a window with a taskbar entry and a title,
+    // shown at the start and kept on focus loss.
+    bool windowed() const { return windowed_; }
+    // How long a start, or a tray host that went away, waits for a host before the panel
+    // becomes a window.
+    void setHostWait(std::chrono::milliseconds wait) { hostWait_.setInterval(wait); }
 
     // Starts the start-up sequence after the current turn of the event loop.
     void scheduleInit();
@@ -48,13 +58,23 @@ public:
     QCoro::Task<> _placeWindow(PanelPlacement placement);
     QCoro::Task<> _hidePanel();
     void onWindowBlur();
+    void onTrayHostChanged(bool available);
 
 signals:
     // Start-up ended with an error: the tray item may never appear.
     void startFailed();
+    void windowedChanged();
+    // A tray host shows the item, or the panel has become a window.
+    void trayHostSettled();
 
 private:
     QCoro::Task<> runInit();
+    QCoro::Task<QList<ScreenArea>> displays();
+    QCoro::Task<> becomeWindow();
+    QCoro::Task<> becomeTrayPanel();
+    // The time left while a countdown runs, for the taskbar; sent only in the window and when
+    // it changed.
+    void updateWindowTitle();
     // A countdown that ends while the panel is hidden is announced by the desktop too, until the
     // alarm is dismissed, reset or seen.
     void onTimerChanged();
@@ -69,5 +89,9 @@ private:
     double windowHeight_ = panelHeight;
     bool boundsFailureLogged_ = false;
     bool screensFailureLogged_ = false;
+    bool windowed_ = false;
+    // Runs while no tray host shows the item and the panel is not yet a window.
+    QTimer hostWait_;
+    QString windowTitle_;
     InstanceCommands commands_;
 };

@@ -128,7 +128,8 @@ QCoro::Task<std::optional<Quote>> QuotesNotifier::requestQuote() {
     // Nothing beyond what every request carries: no cookies kept from earlier replies.
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    // A new quotation at every opening: the manager has no cache, so every request goes to the
+    // service. (Asking for the network explicitly would add Cache-Control and Pragma headers.)
 
     QPointer<QNetworkReply> reply = network_->get(request);
     guardReply(reply, timeLimit_);

@@ -8,19 +8,29 @@
 
 using namespace Qt::StringLiterals;
 
-QString privateFolder() {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    const QString folder = !runtime.isEmpty() && QFileInfo(runtime).isDir()
-                               ? QDir(runtime).filePath(u"vantel"_s)
-                               : QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    constexpr QFile::Permissions userOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-    const QFileInfo info(folder);
-    if (!info.exists()) {
-        QDir().mkpath(info.absolutePath());
+namespace {
+constexpr QFile::Permissions userOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+// Makes `folder` for the user alone, or takes it when it is already there as the user's own.
+bool makePrivate(const QString& folder) {
+    if (!QFileInfo::exists(folder)) {
+        QDir().mkpath(QFileInfo(folder).absolutePath());
         QDir().mkdir(folder, userOnly);
     }
     const QFileInfo made(folder);
-    if (made.isSymLink() || !made.isDir() || !QFile::setPermissions(folder, userOnly))
-        throw std::runtime_error(u"cannot make the private folder %1"_s.arg(folder).toStdString());
-    return folder;
+    return !made.isSymLink() && made.isDir() && QFile::setPermissions(folder, userOnly);
+}
+} // namespace
+
+QString privateFolder() {
+    QStringList folders;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty())
+        folders.append(QDir(runtime).filePath(u"vantel"_s));
+    folders.append(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    for (const QString& folder : folders) {
+        if (makePrivate(folder))
+            return folder;
+    }
+    throw std::runtime_error(u"cannot make the private folder %1"_s.arg(folders.join(u" or "_s)).toStdString());
 }

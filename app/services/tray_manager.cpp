@@ -46,6 +46,11 @@ MethodResponse TrayManager::handleEvent(const MethodCall& call) {
         if (!id.isInteger())
             return MethodResponse::error(u"bad-arguments"_s, u"onTrayMenuItemClick needs an integer id"_s);
         emit trayMenuItemClick(int(id.toInteger()));
+    } else if (m == "onTrayHostChanged"_L1) {
+        const QCborValue available = call.arguments.toMap().value("available"_L1);
+        if (!available.isBool())
+            return MethodResponse::error(u"bad-arguments"_s, u"onTrayHostChanged needs a bool available"_s);
+        emit trayHostChanged(available.toBool());
     } else
         return MethodResponse::notImplemented();
     return MethodResponse::success();
@@ -99,4 +104,14 @@ QCoro::Task<std::optional<QRectF>> TrayManager::getBounds(double devicePixelRati
     if (!isNumber(x) || !isNumber(y) || !isNumber(width) || !isNumber(height))
         throw MethodError(u"bad-reply"_s, u"getBounds answered no rectangle"_s);
     co_return QRectF(x.toDouble(), y.toDouble(), width.toDouble(), height.toDouble());
+}
+
+QCoro::Task<std::optional<bool>> TrayManager::isHostAvailable() const {
+    const QString method = u"isHostAvailable"_s;
+    const QCborValue none(nullptr);
+    const MethodResponse answer = co_await channel_.invokeMethod(method, none);
+    // A tray that cannot tell (an older plug-in, a failed query) is taken at its word: no answer.
+    if (answer.isSuccess() && answer.value.isBool())
+        co_return answer.value.toBool();
+    co_return std::nullopt;
 }

@@ -33,6 +33,8 @@ public:
     QCoro::Task<> popUpContextMenu() const;
     // The icon's rectangle in screen coordinates (logical pixels), or nothing when the tray cannot tell.
     QCoro::Task<std::optional<QRectF>> getBounds(double devicePixelRatio) const;
+    // Whether some tray host shows the item now; nothing when the plug-in cannot tell.
+    QCoro::Task<std::optional<bool>> isHostAvailable() const;
 
 signals:
     void trayIconMouseDown();
@@ -40,6 +42,8 @@ signals:
     void trayIconRightMouseDown();
     void trayIconRightMouseUp();
     void trayMenuItemClick(int id);
+    // A tray host began or stopped showing the item.
+    void trayHostChanged(bool available);
 
 private:
     MethodResponse handleEvent(const MethodCall& call);

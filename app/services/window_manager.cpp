@@ -17,9 +17,12 @@ WindowManager::WindowManager(BinaryMessenger& messenger)
             respond(MethodResponse::notImplemented());
             return;
         }
-        // Other window events (focus, move, resize, close…) are not used.
-        if (call.arguments.toMap().value(QLatin1String("eventName")).toString() == QLatin1String("blur"))
+        // Other window events (focus, move, resize…) are not used.
+        const QString event = call.arguments.toMap().value(QLatin1String("eventName")).toString();
+        if (event == QLatin1String("blur"))
             emit blurred();
+        else if (event == QLatin1String("hide"))
+            emit hidden();
         respond(MethodResponse::success());
     });
 }
@@ -85,6 +88,10 @@ QCoro::Task<> WindowManager::setBackgroundColor(QColor color) const {
 
 QCoro::Task<> WindowManager::setSkipTaskbar(bool isSkipTaskbar) const {
     return invoke(QStringLiteral("setSkipTaskbar"), {{QStringLiteral("isSkipTaskbar"), isSkipTaskbar}});
+}
+
+QCoro::Task<> WindowManager::setTitle(QString title) const {
+    return invoke(QStringLiteral("setTitle"), {{QStringLiteral("title"), title}});
 }
 
 QCoro::Task<> WindowManager::setHasShadow(bool hasShadow) const {

@@ -31,6 +31,8 @@ public:
     QCoro::Task<> setMaximumSize(QSizeF size, double devicePixelRatio) const;
     QCoro::Task<> setBackgroundColor(QColor color) const;
     QCoro::Task<> setSkipTaskbar(bool isSkipTaskbar) const;
+    // The title the taskbar and the window switcher show.
+    QCoro::Task<> setTitle(QString title) const;
     QCoro::Task<> setHasShadow(bool hasShadow) const;
     QCoro::Task<> show() const;
     QCoro::Task<> hide() const;
@@ -40,6 +42,8 @@ public:
 signals:
     // The window lost the focus.
     void blurred();
+    // The window was hidden, also by the window manager (closed from the taskbar).
+    void hidden();
 
 private:
     QCoro::Task<bool> query(QString method) const;

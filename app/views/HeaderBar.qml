@@ -12,6 +12,8 @@ Item {
 
     // The panel's Escape, which hides it once nothing else is open to close; for the tooltip.
     required property string hideKeyText
+    // No tray shows Vantel: the information card tells how to get one.
+    property bool noTray: false
 
     readonly property bool dark: ThemeNotifier.dark
     readonly property themeColours colours: look.colours
@@ -163,6 +165,7 @@ Item {
         objectName: "infoPopover"
         parent: infoButton
         colours: header.colours
+        noTray: header.noTray
         onDismiss: header.dismissInfo()
     }
 
@@ -272,6 +275,8 @@ Item {
     component InfoPopover: PanelCard {
         id: card
 
+        required property bool noTray
+
         signal dismiss()
 
         // Hangs down to the left of the anchor: right edges in line, 6 pixels below it.
@@ -310,6 +315,20 @@ Item {
             }
 
             Item { width: 1; height: 8 }
+
+            Text {
+                objectName: "noTrayNote"
+                visible: card.noTray
+                width: card.availableWidth
+                bottomPadding: 8
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                text: qsTr("This desktop shows no tray: for a tray icon, add one to your panel or turn on GNOME's AppIndicator extension.")
+                font.pixelSize: 12
+                color: card.colours.softText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
 
             Text {
                 objectName: "dismissInfo"

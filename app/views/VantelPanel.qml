@@ -10,6 +10,9 @@ Rectangle {
 
     signal hide()
 
+    // No tray shows Vantel: the panel is an ordinary window, and the information card says so.
+    property bool noTray: false
+
     implicitWidth: 360
     implicitHeight: 750
     radius: 14
@@ -44,6 +47,7 @@ Rectangle {
 
             Layout.fillWidth: true
             hideKeyText: escapeKey.nativeText
+            noTray: panel.noTray
             onHide: panel.hide()
         }
 

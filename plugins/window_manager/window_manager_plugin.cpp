@@ -29,6 +29,10 @@ WindowManagerPlugin::WindowManagerPlugin(BinaryMessenger& messenger, QQuickWindo
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &WindowManagerPlugin::reportFocus);
     // A window closed by the window manager goes without losing the focus first.
     connect(window, &QWindow::visibleChanged, this, &WindowManagerPlugin::reportFocus);
+    connect(window, &QWindow::visibleChanged, this, [this](bool visible) {
+        if (!visible)
+            emitEvent(QStringLiteral("hide"));
+    });
     window->installEventFilter(this);
 }
 
@@ -74,6 +78,17 @@ void WindowManagerPlugin::setFlag(Qt::WindowType flag, bool on) {
     Qt::WindowFlags flags = window_->flags();
     if (flags.testFlag(flag) != on)
         window_->setFlags(flags.setFlag(flag, on));
+}
+
+void WindowManagerPlugin::setSkipTaskbar(bool skip) {
+    skipTaskbar_ = skip;
+    // Window managers read a window's type again when it changes; a shown window's taskbar
+    // entry is asked of the window manager, a hidden one's is set at the next show. (Qt gives a
+    // tool window an owner only when it maps it: a shown window keeps the one it has until then.
+    // Mapping it again here instead would cost the focus on some window managers.)
+    setFlag(Qt::Tool, skip);
+    if (window_->isVisible())
+        setTaskbarHint(*window_, skip);
 }
 
 MethodResponse WindowManagerPlugin::handle(const MethodCall& call) {
@@ -137,9 +152,12 @@ MethodResponse WindowManagerPlugin::handle(const MethodCall& call) {
         return MethodResponse::success();
     }
     if (m == QLatin1String("setSkipTaskbar")) {
-        // A tool window; on X11 also marked for the taskbar and pager at every show.
-        skipTaskbar_ = args.value(QLatin1String("isSkipTaskbar")).toBool();
-        setFlag(Qt::Tool, skipTaskbar_);
+        // On X11 also marked for the taskbar and pager at every show.
+        setSkipTaskbar(args.value(QLatin1String("isSkipTaskbar")).toBool());
+        return MethodResponse::success();
+    }
+    if (m == QLatin1String("setTitle")) {
+        w.setTitle(args.value(QLatin1String("title")).toString());
         return MethodResponse::success();
     }
     if (m == QLatin1String("setHasShadow")) {
@@ -154,8 +172,7 @@ MethodResponse WindowManagerPlugin::handle(const MethodCall& call) {
     if (m == QLatin1String("show")) {
         if (w.windowStates().testFlag(Qt::WindowMinimized))
             w.setWindowStates(w.windowStates() & ~Qt::WindowMinimized);
-        if (skipTaskbar_)
-            markSkipTaskbar(w);
+        setTaskbarHint(w, skipTaskbar_);
         w.show();
         w.raise();
         w.requestActivate();

@@ -25,6 +25,8 @@ private:
     void emitEvent(const QString& name);
     void reportFocus();
     void setFlag(Qt::WindowType flag, bool on);
+    // A tool window without a taskbar entry, or an ordinary one with it.
+    void setSkipTaskbar(bool skip);
 
     MethodChannel channel_;
     QPointer<QQuickWindow> window_;

@@ -8,7 +8,8 @@ On leaving, everything it started is stopped by PID, newest first, and the folde
 Helpers drive the desktop the way a user does (xdotool) and read it back (xwininfo, xprop,
 import). `SoundServer` records what the program plays; `Clock` moves its wall clock. Python
 standard library only; the programs come from Debian packages: xvfb, openbox, trayer, xdotool,
-x11-utils, imagemagick, dbus, pulseaudio, pulseaudio-utils, libfaketime.
+x11-utils, imagemagick, dbus, pulseaudio, pulseaudio-utils, libfaketime (and mutter where a test
+asks for it).
 """
 
 import ctypes
@@ -86,12 +87,15 @@ def check(condition, message):
 
 class Desktop:
     def __init__(self, tray=True, screenshots=None, name="e2e", screens=(SCREEN,), trayer_args=TRAYER_ARGS,
-                 wayland=False):
+                 wayland=False, window_manager="openbox"):
         """`screens`: (width, height) of each screen, side by side (Xinerama) when more than one;
         `trayer_args`: where and how trayer docks its items; `wayland`: a headless sway session with
         XWayland instead of Xvfb and openbox (no trayer), its one output the size of the first screen,
-        run as the user nobody when started as root, since sway refuses to run as root."""
+        run as the user nobody when started as root, since sway refuses to run as root;
+        `window_manager`: "openbox", or "mutter" (GNOME's, as an X11 compositing manager, without
+        GNOME Shell and so without any tray)."""
         self.wayland = wayland
+        self.window_manager = window_manager
         self.tray = tray
         self.name = name
         self.screens = screens
@@ -151,9 +155,10 @@ class Desktop:
         env["DISPLAY"] = f":{number}"
         self._start_bus()
 
-        self._spawn("openbox", ["openbox"])
+        argv = {"openbox": ["openbox"], "mutter": ["mutter", "--x11", "--sm-disable"]}[self.window_manager]
+        self._spawn(self.window_manager, argv)
         wait_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run(["xprop", "-root"], check=False),
-                   message="openbox to manage the screen")
+                   message=f"{self.window_manager} to manage the screen")
         if self.tray:
             self.start_trayer()
 
@@ -416,7 +421,8 @@ def docked_icon(d, message="vantel's icon in the tray, with room for its title",
     has wired the tray (a press before then may be undone by start-up's own hiding of the panel),
     and then for its place and size to hold still for `settle` seconds: the icon image follows
     the title and widens the item, and a press while trayer lays its items out again can be lost.
-    `wide`: wait for the title too (a tray along a side edge keeps its items square)."""
+    `wide`: wait for the title too (a tray along a side edge keeps its items square); `timeout`: at
+    most this many seconds."""
     seen = {}
 
     def settled_icon():

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The command line of the real program: commands for the running Vantel, its status for
-status bars, and what happens without one or with two starts at once.
+status bars, what happens without one or with two starts at once, and what a crash's leftovers or
+a hostile local client do to the single-instance lock and socket.
 
 The countdown runs on the program's wall clock, which the test moves with libfaketime (monotonic
 time left alone, so the program's timers keep their pace), as test_alarm_sound.py does.
@@ -11,7 +12,9 @@ import json
 import os
 import queue
 import re
+import resource
 import signal
+import socket
 import subprocess
 import sys
 import threading
@@ -211,6 +214,124 @@ def test_two_starts_at_once_give_one_vantel():
         wait_until(lambda: panel_shown(d), message="the panel to show")
         time.sleep(0.5)
         check(panel_shown(d), "the panel hid again")
+
+
+def session_file(d, suffix):
+    """The single-instance lock or socket of the desktop's session, in its runtime folder."""
+    tag = re.sub(r"[^A-Za-z0-9]", "_", d.env["DISPLAY"])
+    return os.path.join(d.env["XDG_RUNTIME_DIR"], f"vantel-{tag}.{suffix}")
+
+
+LEFTOVER_LOCKS = [
+    ("empty", b""),
+    ("random", bytes(range(256)) * 4),
+    ("foreign", b"4242\nvantel\nanother-host\n0123456789abcdef\nanother-boot\n"),
+]
+
+
+def test_leftover_locks_never_block_a_start():
+    for label, text in LEFTOVER_LOCKS:
+        with Desktop(name=f"lock-{label}") as d:
+            with open(session_file(d, "lock"), "wb") as f:
+                f.write(text)
+            started = time.monotonic()
+            d.launch(PROGRAM)
+            # Before, each start waited 30 s for an answer and gave up.
+            docked_icon(d, message=f"vantel to dock with a {label} lock in place", timeout=15)
+            print(f"  {label} lock: docked {time.monotonic() - started:.1f} s after the start", flush=True)
+            expect(d, ["--status"], out="25:00\n")
+
+
+def connect(d):
+    client = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    client.settimeout(10)
+    client.connect(session_file(d, "socket"))
+    return client
+
+
+def rss_kib(pid):
+    with open(f"/proc/{pid}/status", encoding="ascii") as f:
+        return int(re.search(r"^VmRSS:\s+(\d+) kB", f.read(), re.M).group(1))
+
+
+def many_connections(d):
+    """1,100 connections at once, then all closed: more than the 1024 descriptors Vantel has."""
+    clients = []
+    deadline = time.monotonic() + 30
+    try:
+        while len(clients) < 1100 and time.monotonic() < deadline:
+            try:
+                clients.append(connect(d))
+            except BlockingIOError:
+                time.sleep(0.001)  # the queue of connections waiting to be taken is full
+            except OSError as error:
+                raise TestFailure(f"the socket went away after {len(clients)} connections: {error}") from None
+    finally:
+        for client in clients:
+            client.close()
+    return f"{len(clients)} connected"
+
+
+def a_flood_after_status_follow(d):
+    client = connect(d)
+    client.sendall(b"status follow\n")
+    check(client.recv(100).startswith(b"out "), "no status line for the follower")
+    before = rss_kib(d.app.pid)
+    chunk = b"x" * (1 << 16)
+    sent = 0
+    try:
+        while sent < 200 << 20:
+            sent += client.send(chunk)
+    except OSError:
+        pass  # closed by Vantel
+    finally:
+        client.close()
+    growth = rss_kib(d.app.pid) - before
+    check(growth < 20 << 10, f"resident memory grew by {growth} KiB")
+    return f"closed after {sent >> 10} KiB, memory grew by {growth} KiB"
+
+
+def a_raw_follow_line(d):
+    follower = Follower(d)
+    check(follower.next()[1] == "25:00", "the follower's first line")
+    client = connect(d)
+    client.sendall(b"follow\n")
+    answer = b""
+    while chunk := client.recv(1000):
+        answer += chunk
+    client.close()
+    check(answer == b"err vantel: unknown request 'follow'\nexit 2\n", f"answer to a raw follow: {answer!r}")
+    expect(d, ["--start"])
+    try:
+        check(TIME.match(follower.next(timeout=10)[1]), "the follower printed no time")
+    finally:
+        expect(d, ["--reset"])
+        follower.process.kill()
+        follower.process.wait()
+    return "the follower went on"
+
+
+HOSTILE_CLIENTS = [
+    ("1,100 connections with 1024 descriptors", many_connections),
+    ("200 MB sent after status follow", a_flood_after_status_follow),
+    ("a raw follow line", a_raw_follow_line),
+]
+
+
+def test_hostile_clients_leave_the_socket_answering():
+    with Desktop(name="hostile-clients") as d:
+        d.launch(PROGRAM)
+        docked_icon(d)
+        d.run(["prlimit", "--pid", str(d.app.pid), "--nofile=1024:1024"])
+        # This test's own end of 1,100 connections.
+        soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
+        resource.setrlimit(resource.RLIMIT_NOFILE, (max(soft, min(hard, 4096)), hard))
+        for label, row in HOSTILE_CLIENTS:
+            outcome = row(d)
+            asked = time.monotonic()
+            expect(d, ["--status"], out="25:00\n")
+            print(f"  {label}: {outcome}; --status answered in {time.monotonic() - asked:.2f} s", flush=True)
+        check(d.app.poll() is None, f"vantel ended: {d.app_output()}")
 
 
 if __name__ == "__main__":

@@ -2,10 +2,11 @@
 """How the real vantel ends and shares the machine: a SIGTERM, SIGINT or SIGHUP (what a session's
 end, a Ctrl+C or a closed terminal send) right after a task was added ends it with status 0 and the
 task in the settings file; a SIGHUP ignored from the start (nohup) does not end it; two users on
-one display each get their own icon.
+one display each get their own icon; a runtime folder that takes no file still gives one Vantel.
 
 usage: test_lifetime.py <vantel> <build folder> <python with pyatspi>"""
 
+import contextlib
 import os
 import pwd
 import shutil
@@ -15,8 +16,8 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import (Accessibility, Desktop, arguments_from_argv, check, docked_icon, run_tests,  # noqa: E402
-                     toggle_panel, tray_icons, wait_until)
+from harness import (Accessibility, Desktop, arguments_from_argv, check, docked_icon, panel_shown,  # noqa: E402
+                     run_tests, toggle_panel, tray_icons, wait_until)
 
 PROGRAM, BUILD, PYTHON = arguments_from_argv(3, __doc__.splitlines()[-1])
 NO_SERVICE = {"VANTEL_QUOTES_URL": "http://127.0.0.1:9"}
@@ -65,13 +66,13 @@ def an_ignored_hangup_stays_ignored():
         check(status == 0, f"ended with {status} after SIGTERM: {d.app_output()}")
 
 
-def test_two_users_each_get_their_icon():
-    if os.geteuid() != 0:
-        print("skipped: needs root to start vantel as the user nobody too", flush=True)
-        return
+@contextlib.contextmanager
+def installed_for_nobody():
+    """An installed copy of vantel that the user nobody can read, and a home and a runtime folder
+    of nobody's own: gives the program, a function that makes nobody's environment on a desktop,
+    and a function that starts the program as nobody there."""
     nobody = pwd.getpwnam("nobody")
-    # An installed copy that the other user can read, and a home and runtime folder of its own.
-    prefix = tempfile.mkdtemp(prefix="vantel-two-users-")
+    prefix = tempfile.mkdtemp(prefix="vantel-nobody-")
     try:
         os.chmod(prefix, 0o755)
         subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True, capture_output=True)
@@ -80,32 +81,73 @@ def test_two_users_each_get_their_icon():
             os.makedirs(os.path.join(home, sub), mode=0o700, exist_ok=True)
             os.chown(os.path.join(home, sub), nobody.pw_uid, nobody.pw_gid)
         program = os.path.join(prefix, "bin/vantel")
-        with Desktop(name="two-users") as d:
-            d.launch(program)
-            first = docked_icon(d)
+
+        def env_of(d):
             env = {k: v for k, v in d.env.items() if not k.startswith(("XDG_", "DBUS_"))}
             env.update(HOME=home, XDG_RUNTIME_DIR=os.path.join(home, "runtime"), TMPDIR="/tmp",
                        DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent/bus")
-            log = open(os.path.join(d.root, "nobody.log"), "ab")
-            other = subprocess.Popen(["setpriv", f"--reuid={nobody.pw_uid}", f"--regid={nobody.pw_gid}",
-                                      "--clear-groups", program], env=env, stdin=subprocess.DEVNULL,
-                                     stdout=log, stderr=log)
-            d.processes.append(("vantel-nobody", other))
+            return env
+
+        def start(d, label):
+            log = open(os.path.join(d.root, f"{label}.log"), "ab")
+            process = subprocess.Popen(["setpriv", f"--reuid={nobody.pw_uid}", f"--regid={nobody.pw_gid}",
+                                        "--clear-groups", program], env=env_of(d), stdin=subprocess.DEVNULL,
+                                       stdout=log, stderr=log)
+            d.processes.append((label, process))
+            return process
+
+        yield program, home, start
+    finally:
+        shutil.rmtree(prefix, ignore_errors=True)
+
+
+def needs_root(what):
+    if os.geteuid() != 0:
+        print(f"skipped: needs root to start vantel as the user nobody {what}", flush=True)
+        return True
+    return False
+
+
+def test_two_users_each_get_their_icon():
+    if needs_root("too"):
+        return
+    with installed_for_nobody() as (program, _, start_as_nobody):
+        with Desktop(name="two-users") as d:
+            d.launch(program)
+            first = docked_icon(d)
+            other = start_as_nobody(d, "vantel-nobody")
             # Both items show their title beside the red ball, each drawn from its own user's file.
             icons = wait_until(lambda: [i for i in tray_icons(d) if i["width"] >= 2 * i["height"]][1:] and
                                tray_icons(d), message="a second docked item with its title")
             check(len(icons) == 2, f"docked items: {icons} (first was {first})")
             d.screenshot("two_users_tray.png", crop=(icons[0]["x"] - 60, 0, 200, 24), scale=4)
-            with open(os.path.join(d.root, "nobody.log"), encoding="utf-8", errors="replace") as f:
+            with open(os.path.join(d.root, "vantel-nobody.log"), encoding="utf-8", errors="replace") as f:
                 other_log = f.read()
             for output in (d.app_output(), other_log):
                 check("icon generation failed" not in output, output)
             check(other.poll() is None and d.app.poll() is None, f"a program ended: {other_log}")
-    finally:
-        shutil.rmtree(prefix, ignore_errors=True)
+
+
+def test_a_runtime_folder_without_write_permission_gives_one_vantel():
+    # As an ordinary user, whom the permission bits bind (root they do not).
+    if needs_root("with a read-only runtime folder"):
+        return
+    with installed_for_nobody() as (_, home, start_as_nobody):
+        os.chmod(os.path.join(home, "runtime"), 0o500)
+        with Desktop(name="read-only-runtime") as d:
+            first = start_as_nobody(d, "vantel-nobody")
+            docked_icon(d)
+            second = start_as_nobody(d, "vantel-nobody-again")
+            check(second.wait(timeout=40) == 0, f"the second start ended with {second.returncode}")
+            check(first.poll() is None, "the first Vantel ended")
+            check(len(tray_icons(d)) == 1, f"{len(tray_icons(d))} tray items")
+            wait_until(lambda: panel_shown(d), message="the second start to open the first's panel")
+            d.screenshot("read_only_runtime.png", crop=(840, 0, 440, 800))
 
 
 run_tests([(f"{signal.Signals(s).name} right after adding a task", lambda s=s: signal_right_after_adding(s))
            for s in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP)]
           + [("an ignored SIGHUP stays ignored", an_ignored_hangup_stays_ignored),
-             ("two users each get their icon", test_two_users_each_get_their_icon)])
+             ("two users each get their icon", test_two_users_each_get_their_icon),
+             ("a runtime folder without write permission gives one Vantel",
+              test_a_runtime_folder_without_write_permission_gives_one_vantel)])

@@ -14,8 +14,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import (Accessibility, Desktop, arguments_from_argv, check, docked_icon, run_tests,  # noqa: E402
-                     toggle_panel, wait_until)
+from harness import (Accessibility, Desktop, arguments_from_argv, check, choose, docked_icon, open_menu,  # noqa: E402
+                     press_icon, run_tests, toggle_panel, wait_until)
 
 PROGRAM, A11Y_PYTHON = arguments_from_argv(2, __doc__.splitlines()[-1])
 NO_SERVICE = {"VANTEL_QUOTES_URL": "http://127.0.0.1:9"}
@@ -132,6 +132,15 @@ def ended_right_away(d, a11y):
     check(status == 0, f"ended with {status}: {d.app_output()}")
 
 
+def quit_from_the_menu(d, a11y):
+    # "Quit Vantel" ends at once, but not before the change stored nowhere is written.
+    press_icon(d, docked_icon(d), button=3)
+    menu = wait_until(lambda: open_menu(d), message="the menu")
+    choose(d, menu, "Quit Vantel")
+    status = d.wait_for_exit()
+    check(status == 0, f"ended with {status}: {d.app_output()}")
+
+
 # ----- a hand edit that the settings reader misreads -----
 
 TASKS = (b'vantel-tasks="[{\\"id\\":\\"1\\",\\"text\\":\\"Typed by hand\\",'
@@ -182,6 +191,7 @@ if __name__ == "__main__":
     run_tests([
         ("full disk: written again on its own", lambda: disk_fills_up(written_again_on_its_own)),
         ("full disk: SIGTERM right after the space came back", lambda: disk_fills_up(ended_right_away)),
+        ("full disk: Quit Vantel right after the space came back", lambda: disk_fills_up(quit_from_the_menu)),
         ("hand edit: a stray quotation mark before [General]",
          lambda: misread_hand_edit(b'"\n[General]\n' + TASKS)),
         ("hand edit: the task list pasted twice", lambda: misread_hand_edit(b"[General]\n" + TASKS + TASKS)),

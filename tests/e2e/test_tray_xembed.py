@@ -87,12 +87,12 @@ def test_right_press_menu_toggles_and_quits():
 def test_tray_started_after_the_program_gets_the_item():
     with Desktop(tray=False, name="xembed-late") as d:
         d.launch(PROGRAM)
-        # With no tray at all the program starts (its X11 connection's window appears), shows nothing
-        # and waits.
-        wait_until(lambda: d.search(name="^Qt Selection Owner for vantel$"), message="vantel on the display")
-        check(d.app.poll() is None and not panel_shown(d) and not tray_icon(d), "vantel did not wait for a tray")
+        # With no tray at all the panel comes as a window, once the start has waited for a tray.
+        wait_until(lambda: panel_shown(d), message="the panel as a window without a tray")
+        check(not tray_icon(d), "an icon without a tray")
         d.start_trayer()
         icon = docked_icon(d, "the icon, with room for its title, in the late tray")
+        toggle_panel(d, icon, shown=False, message="a press in the late tray to hide the panel")
         toggle_panel(d, icon, message="the panel to show from the late tray")
 
 

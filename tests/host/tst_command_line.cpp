@@ -45,6 +45,8 @@ void TestCommandLine::requests() {
     const CommandLine command = parseCommandLine(QStringList{"vantel"} + arguments);
     QCOMPARE(command.kind, startsVantel ? CommandLine::Kind::Start : CommandLine::Kind::Command);
     QCOMPARE(command.request, request);
+    // The running Vantel takes it from its socket.
+    QVERIFY(isCommandLineRequest(command.request));
 }
 
 void TestCommandLine::answeredAtOnce_data() {

@@ -1,7 +1,9 @@
 #include "binary_messenger.h"
 #include "bounded_wait.h"
 #include "instance_bridge.h"
+#include "leftover_lock.h"
 #include "method_channel.h"
+#include "session_folder.h"
 #include "session_platform.h"
 #include "single_instance.h"
 
@@ -13,10 +15,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QSysInfo>
+
 #include <cstdio>
 #include <future>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -122,6 +130,27 @@ QByteArray readLine(QLocalSocket& socket) {
     [&] { QTRY_VERIFY(socket.canReadLine()); }();
     return socket.readLine();
 }
+
+void writeFile(const QString& path, const QByteArray& text) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(text), text.size());
+}
+
+// The lock file's text, in the form a start writes it, naming this machine or other ones.
+QByteArray lockText(qint64 pid, const QString& host, const QByteArray& machineId, const QByteArray& bootId) {
+    return QByteArray::number(pid) + "\nvantel\n" + host.toUtf8() + '\n' + machineId + '\n' + bootId + '\n';
+}
+
+// The server closed the connection without answering (the event loop runs the server meanwhile).
+bool closedUnanswered(QLocalSocket& socket) {
+    return socket.state() == QLocalSocket::UnconnectedState && !socket.canReadLine();
+}
+
+qint64 inodeOf(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? qint64(info.st_ino) : -1;
+}
 } // namespace
 
 class TestSession : public QObject {
@@ -134,6 +163,19 @@ private slots:
     void aCommandWaitsForAnInstanceThatIsStillStarting();
     void anInstanceThatEndsBeforeAnsweringIsNotRunning();
     void aStaleSocketDoesNotBlockANewStart();
+    void aLeftoverLockIsTakenOver_data();
+    void aLeftoverLockIsTakenOver();
+    void aLockFileNamesItsHolder_data();
+    void aLockFileNamesItsHolder();
+    void aLeftoverIsRemovedOnlyWhileNobodyHoldsIt();
+    void theFolderIsTheFirstThatTakesAFile_data();
+    void theFolderIsTheFirstThatTakesAFile();
+    void onlyTheCommandLinesRequestsReachTheApp_data();
+    void onlyTheCommandLinesRequestsReachTheApp();
+    void aConnectionThatSendsMoreIsClosed_data();
+    void aConnectionThatSendsMoreIsClosed();
+    void connectionsBeyondTheLimitAreClosed();
+    void theSocketListensAgainAfterDescriptorsRanOut();
     void theBridgeHoldsRequestsUntilTheAppIsReady();
     void theBridgeAnswersAsTheAppDoes_data();
     void theBridgeAnswersAsTheAppDoes();
@@ -256,6 +298,238 @@ void TestSession::aStaleSocketDoesNotBlockANewStart() {
     QCOMPARE(outcome(later).status, 0);
 }
 
+void TestSession::aLeftoverLockIsTakenOver_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("random bytes") << QByteArray("\x8f\x01\xffrandom\n\x00\x7f", 13);
+    QTest::newRow("half written") << QByteArray("4242");
+    QTest::newRow("another machine's") << lockText(::getpid(), u"elsewhere.example"_s, "another-machine", "its-boot");
+    QTest::newRow("from before a reboot")
+        << lockText(::getpid(), QSysInfo::machineHostName(), QSysInfo::machineUniqueId(), "an-older-boot");
+}
+
+void TestSession::aLeftoverLockIsTakenOver() {
+    QFETCH(QByteArray, text);
+    writeFile(lock, text);
+    // A command knows that nobody runs.
+    auto command = startLater(name, lock, "status");
+    const Outcome notRunning = outcome(command);
+    QCOMPARE(notRunning.status, 1);
+    QCOMPARE(notRunning.err, "Vantel is not running\n");
+    writeFile(lock, text);
+    // A start takes it over, and is the running one from then on.
+    auto start = startLater(name, lock, "toggle", true);
+    QCOMPARE(outcome(start).status, std::nullopt);
+    SingleInstance first(name, lock);
+    QVERIFY(!first.forward("toggle", true));
+    QVERIFY(first.listen());
+    connect(&first, &SingleInstance::requestReceived, this, [](InstanceRequest* request) { request->finish(0); });
+    auto later = startLater(name, lock, "toggle", true);
+    QCOMPARE(outcome(later).status, 0);
+}
+
+void TestSession::aLockFileNamesItsHolder_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("live");
+    const LockMachine here{u"here"_s, "machine-1", "boot-1"};
+    const auto form = [](const char* pid, const char* host, const char* machine, const char* boot) {
+        return QByteArray(pid) + "\nvantel\n" + host + '\n' + machine + '\n' + boot + '\n';
+    };
+    QTest::newRow("a running process of this boot") << form("42", "here", "machine-1", "boot-1") << true;
+    QTest::newRow("without machine and boot ids") << QByteArray("42\nvantel\nhere\n") << true;
+    QTest::newRow("ids left empty") << form("42", "here", "", "") << true;
+    QTest::newRow("a process that ended") << form("43", "here", "machine-1", "boot-1") << false;
+    QTest::newRow("another host") << form("42", "there", "machine-1", "boot-1") << false;
+    QTest::newRow("another machine of the same name") << form("42", "here", "machine-2", "boot-1") << false;
+    QTest::newRow("an earlier boot") << form("42", "here", "machine-1", "boot-0") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("the process number only") << QByteArray("42\n") << false;
+    QTest::newRow("no number") << QByteArray("pid\nvantel\nhere\n") << false;
+    QTest::newRow("no process number 0") << form("0", "here", "machine-1", "boot-1") << false;
+    QTest::newRow("a negative number") << form("-42", "here", "machine-1", "boot-1") << false;
+}
+
+void TestSession::aLockFileNamesItsHolder() {
+    QFETCH(QByteArray, text);
+    QFETCH(bool, live);
+    const LockMachine here{u"here"_s, "machine-1", "boot-1"};
+    QCOMPARE(namesALiveHolder(text, here, [](qint64 pid) { return pid == 42; }), live);
+}
+
+void TestSession::aLeftoverIsRemovedOnlyWhileNobodyHoldsIt() {
+    // The lock of a running holder, as Qt writes it, is read as live.
+    {
+        QLockFile held(lock);
+        QVERIFY(held.tryLock(0));
+        QCOMPARE(leftoverLock(lock), std::nullopt);
+    }
+    // An empty lock that a start has just made and holds, before it writes it: seen as a
+    // leftover, but not removed.
+    writeFile(lock, {});
+    const std::optional<LockFileId> seen = leftoverLock(lock);
+    QVERIFY(seen);
+    const int holder = ::open(QFile::encodeName(lock).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(holder >= 0 && ::flock(holder, LOCK_EX | LOCK_NB) == 0);
+    removeLeftoverLock(lock, *seen);
+    QVERIFY(QFile::exists(lock));
+    ::close(holder);
+    // Another file in its place since it was seen (another start's new lock): not removed.
+    QVERIFY(QFile::remove(lock));
+    writeFile(lock, {});
+    removeLeftoverLock(lock, *seen);
+    QVERIFY(QFile::exists(lock));
+    // The same leftover, held by nobody: removed.
+    removeLeftoverLock(lock, *leftoverLock(lock));
+    QVERIFY(!QFile::exists(lock));
+}
+
+void TestSession::theFolderIsTheFirstThatTakesAFile_data() {
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<int>("chosen");
+    const QString runtime = dir.filePath(u"runtime"_s);
+    const QString cache = dir.filePath(u"cache"_s);
+    const QString aFile = dir.filePath(u"a-file"_s);
+    QDir().mkpath(runtime);
+    QDir().mkpath(cache);
+    writeFile(aFile, "not a folder");
+    QTest::newRow("the runtime folder") << QStringList{runtime, cache} << 0;
+    QTest::newRow("a runtime folder that is not there") << QStringList{dir.filePath(u"gone"_s), cache} << 1;
+    QTest::newRow("a file in place of the runtime folder") << QStringList{aFile, cache} << 1;
+    QTest::newRow("nothing takes a file") << QStringList{aFile, aFile + u"/below"_s} << 1;
+    if (::geteuid() != 0) {
+        // The permission bits bind everyone but root.
+        const QString readOnly = dir.filePath(u"read-only"_s);
+        QDir().mkpath(readOnly);
+        QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner);
+        QTest::newRow("a runtime folder without write permission") << QStringList{readOnly, cache} << 1;
+    }
+}
+
+void TestSession::theFolderIsTheFirstThatTakesAFile() {
+    QFETCH(QStringList, folders);
+    QFETCH(int, chosen);
+    QCOMPARE(firstWritableFolder(folders), folders[chosen]);
+    // Trying leaves nothing behind.
+    for (const QString& folder : folders)
+        QCOMPARE(QDir(folder).entryList(QDir::Hidden | QDir::Files).filter(u"probe"_s), QStringList());
+}
+
+void TestSession::onlyTheCommandLinesRequestsReachTheApp_data() {
+    QTest::addColumn<QByteArray>("request");
+    // The app's own methods on the channel, and near misses of the command line's words.
+    for (const char* request : {"follow", "follow false", "ready", "status follow verbose", "status json follow",
+                                "mode medium", "mode", "toggle now", "TOGGLE", "snooze", ""})
+        QTest::newRow(request) << QByteArray(request);
+}
+
+void TestSession::onlyTheCommandLinesRequestsReachTheApp() {
+    QFETCH(QByteArray, request);
+    Running running(name, lock);
+    QVERIFY(running.listens);
+    running.app.send(u"ready"_s);
+    auto later = startLater(name, lock, request);
+    const Outcome refused = outcome(later);
+    QCOMPARE(refused.status, 2);
+    QCOMPARE(refused.err, "vantel: unknown request '" + request + "'\n");
+    QCOMPARE(running.app.calls, QStringList());
+}
+
+void TestSession::aConnectionThatSendsMoreIsClosed_data() {
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("firstLine");
+    QTest::addColumn<QByteArray>("then");
+    QTest::newRow("a line longer than a request")
+        << QByteArray(SingleInstance::maxRequestLength, 'a') << QByteArray() << QByteArray();
+    QTest::newRow("two lines at once") << QByteArray("status\nstatus\n") << QByteArray() << QByteArray();
+    QTest::newRow("more after following the status")
+        << QByteArray("status follow\n") << QByteArray("out 24:13\n") << QByteArray(100'000, 'x');
+}
+
+void TestSession::aConnectionThatSendsMoreIsClosed() {
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, firstLine);
+    QFETCH(QByteArray, then);
+    Running running(name, lock);
+    QVERIFY(running.listens);
+    FakeApp& app = running.app;
+    app.answers.insert(u"follow"_s, MethodResponse::success(status(u"24:13"_s)));
+    app.answers.insert(u"status"_s, MethodResponse::success(status(u"24:13"_s)));
+    app.send(u"ready"_s);
+
+    // More times than there are places for clients: each closed one gives its place back.
+    for (int i = 0; i <= SingleInstance::maxClients; ++i) {
+        QLocalSocket client;
+        client.connectToServer(name);
+        QVERIFY(client.waitForConnected(5000));
+        client.write(request);
+        if (!firstLine.isEmpty()) {
+            QCOMPARE(readLine(client), firstLine);
+            client.write(then);
+        }
+        QTRY_VERIFY(closedUnanswered(client));
+    }
+    // A follower that is closed is followed no more.
+    if (!firstLine.isEmpty())
+        QTRY_COMPARE(app.calls.last(), u"follow false"_s);
+    else
+        QCOMPARE(app.calls, QStringList());
+    auto later = startLater(name, lock, "status");
+    QCOMPARE(outcome(later).out, "24:13\n");
+}
+
+void TestSession::connectionsBeyondTheLimitAreClosed() {
+    Running running(name, lock);
+    QVERIFY(running.listens);
+    running.app.answers.insert(u"status"_s, MethodResponse::success(status(u"24:13"_s)));
+    running.app.send(u"ready"_s);
+    // Connections that send nothing and stay.
+    std::vector<std::unique_ptr<QLocalSocket>> idle;
+    for (int i = 0; i < SingleInstance::maxClients; ++i) {
+        idle.push_back(std::make_unique<QLocalSocket>());
+        idle.back()->connectToServer(name);
+        QTRY_COMPARE(idle.back()->state(), QLocalSocket::ConnectedState);
+    }
+    QLocalSocket beyond;
+    beyond.connectToServer(name);
+    QTRY_VERIFY(closedUnanswered(beyond));
+    for (const auto& socket : idle)
+        QCOMPARE(socket->state(), QLocalSocket::ConnectedState);
+    // One of them gone, a later start is served again.
+    idle.back()->abort();
+    auto later = startLater(name, lock, "status");
+    QCOMPARE(outcome(later).out, "24:13\n");
+}
+
+void TestSession::theSocketListensAgainAfterDescriptorsRanOut() {
+    Running running(name, lock);
+    QVERIFY(running.listens);
+    running.app.answers.insert(u"status"_s, MethodResponse::success(status(u"24:13"_s)));
+    running.app.send(u"ready"_s);
+    const qint64 listening = inodeOf(name);
+
+    // Connections waiting to be accepted, then too few descriptors left to accept them all.
+    std::vector<std::unique_ptr<QLocalSocket>> waiting;
+    for (int i = 0; i < 8; ++i) {
+        waiting.push_back(std::make_unique<QLocalSocket>());
+        waiting.back()->connectToServer(name);
+        QVERIFY(waiting.back()->waitForConnected(5000));
+    }
+    rlimit limits{};
+    QVERIFY(::getrlimit(RLIMIT_NOFILE, &limits) == 0);
+    const rlim_t open = rlim_t(QDir(u"/proc/self/fd"_s).entryList(QDir::Files | QDir::System).size());
+    rlimit scarce = limits;
+    scarce.rlim_cur = open + 2;
+    QVERIFY(::setrlimit(RLIMIT_NOFILE, &scarce) == 0);
+    QTest::qWait(200);
+    QVERIFY(::setrlimit(RLIMIT_NOFILE, &limits) == 0);
+    waiting.clear();
+
+    // Accepting failed and the socket is a new one; later starts are answered as before.
+    QTRY_VERIFY(inodeOf(name) != listening && inodeOf(name) != -1);
+    auto later = startLater(name, lock, "status");
+    QCOMPARE(outcome(later).out, "24:13\n");
+}
+
 void TestSession::theBridgeHoldsRequestsUntilTheAppIsReady() {
     Running running(name, lock);
     QVERIFY(running.listens);
@@ -283,8 +557,8 @@ void TestSession::theBridgeAnswersAsTheAppDoes_data() {
                              << MethodResponse::error("refused", "the countdown is running")
                              << u"mode short"_s << 1 << QString() << u"vantel: the countdown is running\n"_s;
     QTest::newRow("unknown to the app")
-        << QByteArray("snooze") << MethodResponse::notImplemented() << u"snooze "_s << 2 << QString()
-        << u"vantel: unknown request 'snooze'\n"_s;
+        << QByteArray("reset") << MethodResponse::notImplemented() << u"reset "_s << 2 << QString()
+        << u"vantel: unknown request 'reset'\n"_s;
     QTest::newRow("status") << QByteArray("status") << MethodResponse::success(status(u"24:13"_s))
                             << u"status "_s << 0 << u"24:13\n"_s << QString();
     QTest::newRow("status as JSON")
@@ -369,6 +643,12 @@ void TestSession::theNamesBelongToTheUserAndTheDisplay() {
     QVERIFY2(SingleInstance::sessionName().startsWith(cache + '/'), qPrintable(SingleInstance::sessionName()));
     QVERIFY2(SingleInstance::sessionLockPath().startsWith(cache + '/'),
              qPrintable(SingleInstance::sessionLockPath()));
+    // The same with a runtime folder that takes no file.
+    const QString notAFolder = dir.filePath(u"runtime-file"_s);
+    writeFile(notAFolder, "x");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(notAFolder));
+    QVERIFY2(SingleInstance::sessionName().startsWith(cache + '/'), qPrintable(SingleInstance::sessionName()));
+    QVERIFY(SingleInstance::sessionLockPath().startsWith(cache + '/'));
 }
 
 void TestSession::waylandSessionsWithX11RunOnX11_data() {

@@ -33,8 +33,8 @@ TestCase {
             ThemeNotifier.toggleTheme()
     }
 
-    function createPanel() {
-        const panel = createTemporaryObject(panelComponent, testCase)
+    function createPanel(properties) {
+        const panel = createTemporaryObject(panelComponent, testCase, properties || {})
         verify(panel)
         const popover = findChild(panel, "infoPopover")
         verify(popover)
@@ -47,7 +47,8 @@ TestCase {
             popover: popover,
             link: findChild(popover.contentItem, "makerLink"),
             credit: findChild(popover.contentItem, "makerCredit"),
-            dismiss: findChild(popover.contentItem, "dismissInfo")
+            dismiss: findChild(popover.contentItem, "dismissInfo"),
+            noTrayNote: findChild(popover.contentItem, "noTrayNote")
         }
     }
 
@@ -152,6 +153,29 @@ TestCase {
         compare(testPlatform.calls("url_launcher"), ["launch"])
         compare(testPlatform.lastArguments("url_launcher").url, "https://vantel.app")
         verify(ui.popover.visible)
+    }
+
+    function test_cardTellsHowToGetATrayOnlyWithoutOne() {
+        const ui = createPanel({ noTray: true })
+        openPopover(ui)
+        const note = ui.noTrayNote
+        verify(note.visible)
+        verify(note.text.includes("no tray") && note.text.includes("AppIndicator"), note.text)
+        compare(note.textFormat, Text.PlainText)
+        compare(note.Accessible.role, Accessible.StaticText)
+        compare(note.Accessible.name, note.text)
+        // Wrapped inside the card, above "Dismiss", which still takes the click.
+        verify(note.width <= ui.popover.availableWidth)
+        verify(note.contentWidth <= note.width)
+        verify(ui.dismiss.y >= note.y + note.height)
+        const heightWithNote = ui.popover.height
+
+        // A tray host came: the card goes back to its two lines.
+        ui.panel.noTray = false
+        verify(!note.visible)
+        tryVerify(() => ui.popover.height < heightWithNote)
+        mouseClick(ui.dismiss)
+        tryCompare(ui.popover, "visible", false)
     }
 
     function test_dismissClosesThePopover() {

@@ -7,6 +7,7 @@
 
 #include <QCborMap>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -27,6 +28,44 @@ QList<QPointF> moves(const RecordingChannel& window) {
     }
     return points;
 }
+
+// The window calls from start-up's hiding on, each with what it set.
+QStringList callsAfterHide(const RecordingChannel& window) {
+    QStringList calls;
+    bool hidden = false;
+    for (const MethodCall& call : window.calls) {
+        hidden = hidden || call.method == QLatin1String("hide");
+        if (!hidden)
+            continue;
+        const QCborMap args = call.arguments.toMap();
+        QString line = call.method;
+        if (args.contains(u"isSkipTaskbar"_s))
+            line += args.value(u"isSkipTaskbar"_s).toBool() ? u" skip"_s : u" keep"_s;
+        if (args.contains(u"title"_s))
+            line += u' ' + args.value(u"title"_s).toString();
+        if (args.contains(u"x"_s))
+            line += u" %1,%2"_s.arg(args.value(u"x"_s).toDouble()).arg(args.value(u"y"_s).toDouble());
+        calls.append(line);
+    }
+    return calls;
+}
+
+QCborMap hostAvailable(bool available) {
+    return {{u"available"_s, available}};
+}
+
+// No tray host at the start: the panel becomes a window once the (short) wait is over.
+void startAsWindow(TestPlatform& platform, VantelRoot& root) {
+    platform.trayManager.setResponse("isHostAvailable", MethodResponse::success(false));
+    root.setHostWait(std::chrono::milliseconds(10));
+    root.scheduleInit();
+    QTRY_VERIFY(platform.instance.methods().contains("ready"));
+    QVERIFY(root.windowed());
+    QVERIFY(root.panelVisible());
+}
+
+const QStringList becameWindow{u"setSkipTaskbar keep"_s, u"setTitle Vantel"_s, u"setBounds 916,28"_s, u"show"_s,
+                               u"focus"_s};
 } // namespace
 
 class TestVantelRoot : public QObject {
@@ -44,6 +83,10 @@ private slots:
     void eachOpeningAsksForOneQuote();
     void anAlarmWhileHiddenIsAnnounced_data();
     void anAlarmWhileHiddenIsAnnounced();
+    void becomesAWindowOnlyWithoutATrayHost_data();
+    void becomesAWindowOnlyWithoutATrayHost();
+    void aWindowStaysOnBlurAndCarriesTheTimeInItsTitle();
+    void followsATrayHostThatComesAndGoes();
 };
 
 void TestVantelRoot::placesThePanelUnderTheTrayIcon_data() {
@@ -323,6 +366,130 @@ void TestVantelRoot::anAlarmWhileHiddenIsAnnounced() {
     for (const MethodCall& call : platform.notifications.calls)
         sent.append((call.method + u' ' + call.arguments.toMap().value(u"summary"_s).toString()).trimmed());
     QCOMPARE(sent, calls);
+}
+
+void TestVantelRoot::becomesAWindowOnlyWithoutATrayHost_data() {
+    QTest::addColumn<MethodResponse>("answer");
+    QTest::addColumn<bool>("hostComes"); // a host shows the item during the wait
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("a host shows the item") << MethodResponse::success(true) << false << QStringList{u"hide"_s};
+    // A tray that cannot tell is taken to have a host, as before it could.
+    QTest::newRow("the tray cannot tell") << MethodResponse::notImplemented() << false << QStringList{u"hide"_s};
+    QTest::newRow("the query fails") << MethodResponse::error("E", "no tray") << false << QStringList{u"hide"_s};
+    QTest::newRow("a host comes during the wait") << MethodResponse::success(false) << true << QStringList{u"hide"_s};
+    QTest::newRow("no host") << MethodResponse::success(false) << false << QStringList{u"hide"_s} + becameWindow;
+}
+
+void TestVantelRoot::becomesAWindowOnlyWithoutATrayHost() {
+    QFETCH(MethodResponse, answer);
+    QFETCH(bool, hostComes);
+    QFETCH(QStringList, calls);
+    TestPlatform platform;
+    platform.trayManager.setResponse("isHostAvailable", answer);
+    VantelRoot root(platform.scope);
+    // Long enough that a host which came in time is what ended the wait.
+    root.setHostWait(std::chrono::milliseconds(hostComes ? 3000 : 10));
+    // Later starts of the program are answered once it is clear where the panel lives.
+    QStringList windowCallsWhenReady;
+    platform.instance.responder = [&](const MethodCall& call) {
+        if (call.method == QLatin1String("ready"))
+            windowCallsWhenReady = callsAfterHide(platform.windowManager);
+        return MethodResponse::success();
+    };
+    root.scheduleInit();
+    QTRY_VERIFY(platform.trayManager.methods().contains("isHostAvailable"));
+    if (hostComes)
+        waitBounded(platform.trayManager.send("onTrayHostChanged", hostAvailable(true)));
+    QTRY_VERIFY_WITH_TIMEOUT(platform.instance.methods().contains("ready"), 1000);
+    QCOMPARE(windowCallsWhenReady, calls);
+    QCOMPARE(callsAfterHide(platform.windowManager), calls);
+    QCOMPARE(root.windowed(), calls != QStringList{u"hide"_s});
+    QCOMPARE(root.panelVisible(), root.windowed());
+}
+
+void TestVantelRoot::aWindowStaysOnBlurAndCarriesTheTimeInItsTitle() {
+    TestPlatform platform;
+    TimerNotifier& timer = platform.useHandTickedTimer();
+    VantelRoot root(platform.scope);
+    startAsWindow(platform, root);
+    platform.windowManager.clear();
+
+    waitBounded(platform.windowManager.send("onEvent", QCborMap{{u"eventName"_s, u"blur"_s}}));
+    QVERIFY(root.panelVisible());
+    // Shown and hidden where it is: a window keeps the place it was dragged to.
+    waitBounded(root._togglePanel());
+    waitBounded(root._togglePanel());
+    QVERIFY(root.panelVisible());
+    // Closed by the window manager: one start shows it again.
+    waitBounded(platform.windowManager.send("onEvent", QCborMap{{u"eventName"_s, u"hide"_s}}));
+    QVERIFY(!root.panelVisible());
+    waitBounded(root._togglePanel());
+    QVERIFY(root.panelVisible());
+
+    // The time left while the countdown runs, sent once for each new second.
+    timer.start();
+    platform.nowMicros += 46500000;
+    timer._tick();
+    platform.nowMicros += 300000;
+    timer._tick();
+    timer.pause();
+    timer.start();
+    timer._tick();
+    timer.reset();
+    waitBounded(platform.instance.send("none"));
+    QStringList titles;
+    for (const MethodCall& call : platform.windowManager.calls)
+        if (call.method == QLatin1String("setTitle"))
+            titles.append(call.arguments.toMap().value(u"title"_s).toString());
+    QCOMPARE(titles, (QStringList{u"24:13 — Vantel"_s, u"Vantel"_s, u"24:13 — Vantel"_s, u"Vantel"_s}));
+    QCOMPARE(platform.windowManager.methods().count("hide"), 1);
+    QCOMPARE(platform.windowManager.methods().count("setBounds"), 0);
+}
+
+void TestVantelRoot::followsATrayHostThatComesAndGoes() {
+    TestPlatform platform;
+    VantelRoot root(platform.scope);
+    startAsWindow(platform, root);
+    QSignalSpy windowed(&root, &VantelRoot::windowedChanged);
+    const auto trayHost = [&](bool available) {
+        waitBounded(platform.trayManager.send("onTrayHostChanged", hostAvailable(available)));
+    };
+    const auto blur = [&] {
+        waitBounded(platform.windowManager.send("onEvent", QCborMap{{u"eventName"_s, u"blur"_s}}));
+    };
+
+    // An event that says nothing readable changes nothing.
+    const MethodResponse unreadable =
+        waitBounded(platform.trayManager.send("onTrayHostChanged", QCborMap{{u"available"_s, u"yes"_s}}));
+    QCOMPARE(unreadable.kind, MethodResponse::Kind::Error);
+    QVERIFY(root.windowed());
+
+    // A host comes: off the taskbar, shown until the focus goes elsewhere.
+    platform.windowManager.clear();
+    trayHost(true);
+    QVERIFY(!root.windowed());
+    QTRY_COMPARE(platform.windowManager.methods(), QStringList{u"setSkipTaskbar"_s});
+    QVERIFY(root.panelVisible());
+    blur();
+    QTRY_VERIFY(!root.panelVisible());
+
+    // It goes and comes back within the wait (a panel restarting): nothing changes.
+    root.setHostWait(std::chrono::milliseconds(3000));
+    platform.windowManager.clear();
+    trayHost(false);
+    trayHost(true);
+    waitBounded(platform.instance.send("none"));
+    QVERIFY(platform.windowManager.calls.isEmpty());
+
+    // It goes for good: a window again, shown at the top right.
+    root.setHostWait(std::chrono::milliseconds(10));
+    platform.windowManager.clear();
+    trayHost(false);
+    QTRY_VERIFY(root.windowed());
+    QTRY_VERIFY(root.panelVisible());
+    platform.windowManager.calls.prepend({u"hide"_s});
+    QCOMPARE(callsAfterHide(platform.windowManager), QStringList{u"hide"_s} + becameWindow);
+    QCOMPARE(windowed.size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestVantelRoot)

@@ -79,6 +79,7 @@ private slots:
     void keepsTwentyByDroppingTheOldest();
     void overlappingFetchesKeepBothQuotes();
     void asksOnceWithoutCookiesOrRedirects();
+    void everyFetchAsksTheServiceWithoutCacheHeaders();
     void aFailedWriteKeepsTheQuoteShown();
     void aStoreGoingAwayEndsItsFetch();
     void loadsTheStoredList_data();
@@ -334,6 +335,30 @@ void TestQuotesProvider::asksOnceWithoutCookiesOrRedirects() {
     const QByteArray second = f.platform.quotesService.requests[1];
     QVERIFY(second.startsWith(requestLine + "\r\n"));
     QVERIFY2(!second.toLower().contains("\r\ncookie:"), second.constData());
+}
+
+void TestQuotesProvider::everyFetchAsksTheServiceWithoutCacheHeaders() {
+    Fixture f;
+    // A reply that a cache would keep for an hour and could ask again about.
+    ScriptedHttpServer::Reply cacheable{200,
+                                        {{"Content-Type", "application/json"},
+                                         {"Cache-Control", "public, max-age=3600"},
+                                         {"ETag", "\"q1\""},
+                                         {"Last-Modified", "Fri, 01 Jan 2027 08:00:00 GMT"}},
+                                        R"({"quoteText":"First"})",
+                                        Delivery::Now};
+    f.platform.quotesService.enqueue(cacheable);
+    f.platform.quotesService.enqueue("application/json", R"({"quoteText":"Second"})");
+
+    waitBounded(f.store.fetchNew());
+    waitBounded(f.store.fetchNew());
+    QCOMPARE(f.store.currentText(), QStringLiteral("Second"));
+    QCOMPARE(f.platform.quotesService.requests.size(), 2);
+    for (const QByteArray& request : f.platform.quotesService.requests) {
+        const QByteArray lower = request.toLower();
+        for (const char* header : {"\r\ncache-control:", "\r\npragma:", "\r\nif-none-match:", "\r\nif-modified-since:"})
+            QVERIFY2(!lower.contains(header), request.constData());
+    }
 }
 
 void TestQuotesProvider::aFailedWriteKeepsTheQuoteShown() {

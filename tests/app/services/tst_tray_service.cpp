@@ -62,6 +62,7 @@ private slots:
     void installsTitleThenIconThenMenu();
     void failingIconLogsOnceAndTheRestWorks_data();
     void failingIconLogsOnceAndTheRestWorks();
+    void aRuntimeFolderThatTakesNoFolderGivesWayToTheCache();
     void failingMenuIsSilent();
     void refusedTitleFailsInitBeforeIconAndMenu();
     void setTitleKeepsTheTextWhenTheTrayRefuses();
@@ -176,6 +177,25 @@ void TestTrayService::failingIconLogsOnceAndTheRestWorks() {
     waitBounded(tray_->setTitle(u"24:59"_s));
     QCOMPARE(channel.calls.last().arguments.toMap().value("title"_L1).toString(), u"24:59"_s);
     QCOMPARE(log_->lines.size(), 1);
+}
+
+void TestTrayService::aRuntimeFolderThatTakesNoFolderGivesWayToTheCache() {
+    // A file where the folder would go: nothing can be made there (the same for root as for a user).
+    QFile inTheWay(temp_->filePath(u"vantel"_s));
+    QVERIFY(inTheWay.open(QIODevice::WriteOnly));
+    inTheWay.close();
+    const QString cache = temp_->filePath(u"cache"_s);
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache));
+    Callbacks callbacks;
+    waitForInit(*tray_, callbacks);
+    QTRY_VERIFY(platform_->trayManager.methods().contains(u"setIcon"_s));
+    const QString path =
+        callTo(platform_->trayManager, u"setIcon"_s).arguments.toMap().value("iconPath"_L1).toString();
+    qunsetenv("XDG_CACHE_HOME");
+    QVERIFY2(path.startsWith(cache + u'/') && QFileInfo(path).isFile(), qPrintable(path));
+    QCOMPARE(QFileInfo(path).dir().entryList(QDir::Files), QStringList{u"vantel_tray_icon.png"_s});
+    QCOMPARE(QFileInfo(QFileInfo(path).path()).permissions() & 0x0077, QFile::Permissions());
+    QVERIFY(log_->lines.isEmpty());
 }
 
 void TestTrayService::failingMenuIsSilent() {
