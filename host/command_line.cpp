@@ -1,11 +1,8 @@
 #include "command_line.h"
 
 #include <QCommandLineParser>
-<<<<<<< HEAD
 #include <QCoreApplication>
-=======
 #include <QSet>
->>>>>>> main
 
 using namespace Qt::StringLiterals;
 

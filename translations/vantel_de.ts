@@ -224,6 +224,10 @@ Optionen, die die Fokus-Bilanz lesen, ob Vantel läuft oder nicht:
         <source>Dismiss</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>This desktop shows no tray: for a tray icon, add one to your panel or turn on GNOME&apos;s AppIndicator extension.</source>
+        <translation>Dieser Desktop zeigt keinen Infobereich: Für ein Symbol in der Leiste füge deinem Panel einen hinzu oder schalte die GNOME-Erweiterung AppIndicator ein.</translation>
+    </message>
 </context>
 <context>
     <name>History</name>

@@ -224,6 +224,10 @@ Opciones que leen el registro de concentración, esté Vantel en ejecución o no
         <source>Dismiss</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>This desktop shows no tray: for a tray icon, add one to your panel or turn on GNOME&apos;s AppIndicator extension.</source>
+        <translation>Este escritorio no muestra bandeja: para tener un icono, añade una a tu panel o activa la extensión AppIndicator de GNOME.</translation>
+    </message>
 </context>
 <context>
     <name>History</name>

@@ -224,6 +224,10 @@ Options qui lisent le bilan de concentration, que Vantel soit lancé ou non :
         <source>Dismiss</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>This desktop shows no tray: for a tray icon, add one to your panel or turn on GNOME&apos;s AppIndicator extension.</source>
+        <translation>Ce bureau n’affiche pas de zone de notification : pour une icône, ajoutez-en une à votre barre ou activez l’extension AppIndicator de GNOME.</translation>
+    </message>
 </context>
 <context>
     <name>History</name>

@@ -224,6 +224,10 @@ Opzioni che leggono il registro della concentrazione, con o senza Vantel in esec
         <source>Dismiss</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>This desktop shows no tray: for a tray icon, add one to your panel or turn on GNOME&apos;s AppIndicator extension.</source>
+        <translation>Questo desktop non mostra un&apos;area di notifica: per avere un&apos;icona, aggiungila al pannello o attiva l&apos;estensione AppIndicator di GNOME.</translation>
+    </message>
 </context>
 <context>
     <name>History</name>

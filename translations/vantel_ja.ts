@@ -220,6 +220,10 @@ Options that read the focus record, whether or not Vantel runs:
         <source>Dismiss</source>
         <translation>閉じる</translation>
     </message>
+    <message>
+        <source>This desktop shows no tray: for a tray icon, add one to your panel or turn on GNOME&apos;s AppIndicator extension.</source>
+        <translation>このデスクトップにはトレイがありません。トレイアイコンを使うには、パネルにトレイを追加するか、GNOME の AppIndicator 拡張を有効にしてください。</translation>
+    </message>
 </context>
 <context>
     <name>History</name>

@@ -224,6 +224,10 @@ Opties die het focusoverzicht lezen, of Vantel nu draait of niet:
         <source>Dismiss</source>
         <translation>Sluiten</translation>
     </message>
+    <message>
+        <source>This desktop shows no tray: for a tray icon, add one to your panel or turn on GNOME&apos;s AppIndicator extension.</source>
+        <translation>Dit bureaublad toont geen systeemvak: voeg er een toe aan je paneel of zet de GNOME-extensie AppIndicator aan voor een pictogram.</translation>
+    </message>
 </context>
 <context>
     <name>History</name>

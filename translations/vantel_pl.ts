@@ -227,6 +227,10 @@ Opcje czytające dziennik skupienia, niezależnie od tego, czy Vantel działa:
         <source>Dismiss</source>
         <translation>Zamknij</translation>
     </message>
+    <message>
+        <source>This desktop shows no tray: for a tray icon, add one to your panel or turn on GNOME&apos;s AppIndicator extension.</source>
+        <translation>Ten pulpit nie pokazuje zasobnika: aby mieć ikonę, dodaj go do panelu lub włącz rozszerzenie AppIndicator w GNOME.</translation>
+    </message>
 </context>
 <context>
     <name>History</name>

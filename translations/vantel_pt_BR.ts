@@ -224,6 +224,10 @@ Opções que leem o histórico de foco, com ou sem o Vantel em execução:
         <source>Dismiss</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>This desktop shows no tray: for a tray icon, add one to your panel or turn on GNOME&apos;s AppIndicator extension.</source>
+        <translation>Este desktop não mostra bandeja: para ter um ícone, adicione uma ao seu painel ou ative a extensão AppIndicator do GNOME.</translation>
+    </message>
 </context>
 <context>
     <name>History</name>

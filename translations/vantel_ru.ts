@@ -227,6 +227,10 @@ Options that read the focus record, whether or not Vantel runs:
         <source>Dismiss</source>
         <translation>Закрыть</translation>
     </message>
+    <message>
+        <source>This desktop shows no tray: for a tray icon, add one to your panel or turn on GNOME&apos;s AppIndicator extension.</source>
+        <translation>Этот рабочий стол не показывает системный лоток: чтобы появился значок, добавьте лоток на панель или включите расширение AppIndicator в GNOME.</translation>
+    </message>
 </context>
 <context>
     <name>History</name>

@@ -219,6 +219,10 @@ Options that read the focus record, whether or not Vantel runs:
         <source>Dismiss</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>This desktop shows no tray: for a tray icon, add one to your panel or turn on GNOME&apos;s AppIndicator extension.</source>
+        <translation>此桌面没有显示托盘：如需托盘图标，请在面板中添加托盘，或启用 GNOME 的 AppIndicator 扩展。</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
