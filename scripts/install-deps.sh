@@ -34,6 +34,9 @@ test_packages=(
     dbus dbus-x11 python3 python3-dbus at-spi2-core python3-pyatspi
     libfaketime pulseaudio pulseaudio-utils sway xwayland waybar grim mutter
     desktop-file-utils appstream e2fsprogs
+    # The other tray hosts of test_tray_hosts.py. GTK's SVG image loader (librsvg2-common) is only
+    # recommended by GTK and xfwm4, and recommendations are not installed.
+    xfce4-panel xfwm4 xfconf haskell-gtk-sni-tray-utils polybar tint2 librsvg2-common
     lintian
 )
 

@@ -8,8 +8,8 @@ On leaving, everything it started is stopped by PID, newest first, and the folde
 Helpers drive the desktop the way a user does (xdotool) and read it back (xwininfo, xprop,
 import). `SoundServer` records what the program plays; `Clock` moves its wall clock. Python
 standard library only; the programs come from Debian packages: xvfb, openbox, trayer, xdotool,
-x11-utils, imagemagick, dbus, pulseaudio, pulseaudio-utils, libfaketime (and mutter where a test
-asks for it).
+x11-utils, imagemagick, dbus, pulseaudio, pulseaudio-utils, libfaketime, mutter where a test asks
+for it, and grim for pictures of a sway session.
 """
 
 import ctypes
@@ -32,6 +32,7 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "host"))
 from analyse_bell_recording import LOUD, OFF_PITCH, PARTIALS, RATE, amplitude  # noqa: E402
 
+WAYLAND_POINTER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "wayland_pointer.py")
 SCREEN = (1280, 800)
 TRAYER_HEIGHT = 24
 # trayer along the top edge at the right, white, as wide as its icons ask for.
@@ -80,6 +81,20 @@ def wait_equal(get, expected, timeout=20.0, message="value"):
         raise TestFailure(f"{message}: expected {expected!r}, last seen {seen[0]!r}") from None
 
 
+def wait_steady(get, settle=0.3, timeout=20.0, message="value", interval=0.1):
+    """Polls `get()` until it returns the same truthy value for `settle` seconds; returns it."""
+    seen = {}
+
+    def steady():
+        value = get()
+        if not value or seen.get("value") != value:
+            seen.update(value=value, since=time.monotonic())
+            return None
+        return value if time.monotonic() - seen["since"] >= settle else None
+
+    return wait_until(steady, timeout, f"{message} to hold still", interval)
+
+
 def check(condition, message):
     if not condition:
         raise TestFailure(message)
@@ -87,19 +102,18 @@ def check(condition, message):
 
 class Desktop:
     def __init__(self, tray=True, screenshots=None, name="e2e", screens=(SCREEN,), trayer_args=TRAYER_ARGS,
-                 wayland=False, window_manager="openbox"):
+                 wayland=False, window_manager=("openbox",)):
         """`screens`: (width, height) of each screen, side by side (Xinerama) when more than one;
-        `trayer_args`: where and how trayer docks its items; `wayland`: a headless sway session with
+        `trayer_args`: where and how trayer docks its items; `window_manager`: its command line
+        (None: no window manager, the caller starts one); `wayland`: a headless sway session with
         XWayland instead of Xvfb and openbox (no trayer), its one output the size of the first screen,
-        run as the user nobody when started as root, since sway refuses to run as root;
-        `window_manager`: "openbox", or "mutter" (GNOME's, as an X11 compositing manager, without
-        GNOME Shell and so without any tray)."""
+        run as the user nobody when started as root, since sway refuses to run as root."""
         self.wayland = wayland
-        self.window_manager = window_manager
         self.tray = tray
         self.name = name
         self.screens = screens
         self.trayer_args = trayer_args
+        self.window_manager = window_manager
         self.screenshots = screenshots or os.environ.get("VANTEL_SCREENSHOTS") or tempfile.gettempdir()
         self.processes = []  # (label, Popen), in start order
         self.app = None
@@ -155,12 +169,15 @@ class Desktop:
         env["DISPLAY"] = f":{number}"
         self._start_bus()
 
-        argv = {"openbox": ["openbox"], "mutter": ["mutter", "--x11", "--sm-disable"]}[self.window_manager]
-        self._spawn(self.window_manager, argv)
-        wait_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run(["xprop", "-root"], check=False),
-                   message=f"{self.window_manager} to manage the screen")
+        if self.window_manager:
+            self.start_window_manager(self.window_manager)
         if self.tray:
             self.start_trayer()
+
+    def start_window_manager(self, argv):
+        self._spawn(os.path.basename(argv[0]), list(argv))
+        wait_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run(["xprop", "-root"], check=False),
+                   message=f"{argv[0]} to manage the screen")
 
     def _start_x_server(self, label, argv):
         """Starts an X server on a display number it picks itself; returns that number."""
@@ -234,7 +251,8 @@ class Desktop:
         kwargs.setdefault("stdout", log)
         kwargs.setdefault("stderr", log)
         kwargs.setdefault("stdin", subprocess.DEVNULL)
-        process = subprocess.Popen(argv, env=self.env, preexec_fn=_die_with_parent, **kwargs)
+        kwargs.setdefault("env", self.env)
+        process = subprocess.Popen(argv, preexec_fn=_die_with_parent, **kwargs)
         self.processes.append((label, process))
         return process
 
@@ -279,6 +297,27 @@ class Desktop:
         """The desktop's work area, (x, y, width, height): what docks and panels leave free."""
         numbers = re.findall(r"\d+", self.prop_root("_NET_WORKAREA").partition("=")[2])
         return tuple(int(n) for n in numbers[:4])
+
+    def xembed_tray_manager(self):
+        """The window that owns the XEmbed tray selection of screen 0 (a tray is ready), or 0."""
+        xlib = ctypes.CDLL("libX11.so.6")
+        xlib.XOpenDisplay.restype = ctypes.c_void_p
+        xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        xlib.XInternAtom.restype = ctypes.c_ulong
+        xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        xlib.XGetSelectionOwner.restype = ctypes.c_ulong
+        xlib.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        display = xlib.XOpenDisplay(self.env["DISPLAY"].encode())
+        check(display, f"cannot open display {self.env['DISPLAY']}")
+        try:
+            return xlib.XGetSelectionOwner(display, xlib.XInternAtom(display, b"_NET_SYSTEM_TRAY_S0", 0))
+        finally:
+            xlib.XCloseDisplay(display)
+
+    def screen_size(self):
+        out = self.run(["xwininfo", "-root"])
+        return tuple(int(re.search(rf"{key}:\s+(\d+)", out).group(1)) for key in ("Width", "Height"))
 
     def prop_root(self, name):
         return self.run(["xprop", "-root", name], check=False).strip()
@@ -340,6 +379,10 @@ class Desktop:
         `scale` with square pixels) as a PNG in the screenshots folder; returns its path."""
         os.makedirs(self.screenshots, exist_ok=True)
         path = os.path.join(self.screenshots, filename)
+        if self.wayland:
+            x, y, w, h = crop or (0, 0, *self.screen_size())
+            self.run(["grim", "-g", f"{x},{y} {w}x{h}", "-s", str(scale or 1), path])
+            return path
         argv = ["import", "-window", "root"]
         if crop:
             x, y, w, h = crop
@@ -358,15 +401,95 @@ class Desktop:
     def pixel(self, x, y):
         return self.pixels(x, y)[0]
 
+    def grab(self):
+        """The whole screen as an `Image`, Wayland clients included in a sway session (grim)."""
+        argv = ["grim", "-t", "ppm", "-"] if self.wayland else ["import", "-window", "root", "-depth", "8", "ppm:-"]
+        result = subprocess.run(argv, env=self.env, capture_output=True, timeout=30)
+        check(result.returncode == 0, f"{argv[0]} failed: {result.stderr.decode().strip()}")
+        return Image.from_ppm(result.stdout)
+
     # ----- acting as the user -----
 
     def click(self, x, y, button=1):
+        if self.wayland:
+            # Through the compositor, so Wayland clients (a bar) get the press as well as X11 ones.
+            self.run(["python3", WAYLAND_POINTER, str(x), str(y), *map(str, self.screen_size()), str(button)])
+            return
         # No --sync: it waits for a motion that never comes when the pointer is already there.
         # The server handles the move before the click either way (one client, in order).
         self.run(["xdotool", "mousemove", str(x), str(y), "click", str(button)])
 
     def key(self, *keys):
         self.run(["xdotool", "key", "--clearmodifiers"] + list(keys))
+
+
+class Image:
+    """A screen picture: `rgb(x, y)`, and the boxes (x, y, width, height) of pixels that match."""
+
+    def __init__(self, width, height, data):
+        self.width, self.height, self.data = width, height, data
+
+    @classmethod
+    def from_ppm(cls, ppm):
+        # P6, width, height, maxval (255), one whitespace byte, then the pixels.
+        fields = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", ppm)
+        check(fields and fields.group(3) == b"255", "not an 8-bit PPM picture")
+        return cls(int(fields.group(1)), int(fields.group(2)), ppm[fields.end():])
+
+    def rgb(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self.data[i:i + 3])
+
+    def crop(self, area):
+        """The pixels of the (x, y, width, height) area, row by row, as bytes."""
+        x, y, w, h = area
+        return b"".join(self.data[3 * (row * self.width + x):3 * (row * self.width + x + w)] for row in range(y, y + h))
+
+    def box(self, matches, area=None):
+        """The bounding box of the pixels of `area` (default: all) for which `matches(x, y)`, or None."""
+        x0, y0, w, h = area or (0, 0, self.width, self.height)
+        xs, ys = [], []
+        for y in range(max(y0, 0), min(y0 + h, self.height)):
+            for x in range(max(x0, 0), min(x0 + w, self.width)):
+                if matches(x, y):
+                    xs.append(x)
+                    ys.append(y)
+        return (min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1) if xs else None
+
+    def red_ball(self, area=None):
+        """The box of vantel's red ball (the tray icon's picture) in `area`, or None."""
+        def red(x, y):
+            r, g, b = self.rgb(x, y)
+            return r > 150 and g < 110 and b < 110
+        return self.box(red, area)
+
+    def changed(self, other, area=None):
+        """The box of the pixels that differ from `other`, a picture of the same screen, or None."""
+        return self.box(lambda x, y: self.rgb(x, y) != other.rgb(x, y), area)
+
+    def text_rows(self, area):
+        """The rows of text in `area` (a menu): (top, bottom) of each band of rows with ink, where
+        ink is what differs clearly from the area's most common colour; bands under 5 rows (borders,
+        separators) are left out."""
+        x0, y0, w, h = area
+        counts = {}
+        for y in range(y0, y0 + h):
+            for x in range(x0, x0 + w):
+                counts[self.rgb(x, y)] = counts.get(self.rgb(x, y), 0) + 1
+        ground = max(counts, key=counts.get)
+
+        def inked(y):
+            # Two pixels in from each side, past the menu's border.
+            return any(sum(abs(a - b) for a, b in zip(self.rgb(x, y), ground)) > 150 for x in range(x0 + 2, x0 + w - 2))
+
+        bands, top = [], None
+        for y in range(y0 + 2, y0 + h - 1):
+            if inked(y) and top is None:
+                top = y
+            elif not inked(y) and top is not None:
+                bands.append((top, y - 1))
+                top = None
+        return [(a, b) for a, b in bands if b - a >= 4]
 
 
 # ----- vantel's own windows -----
@@ -423,19 +546,12 @@ def docked_icon(d, message="vantel's icon in the tray, with room for its title",
     the title and widens the item, and a press while trayer lays its items out again can be lost.
     `wide`: wait for the title too (a tray along a side edge keeps its items square); `timeout`: at
     most this many seconds."""
-    seen = {}
 
-    def settled_icon():
-        icon = tray_icon(d)
-        if not icon or (wide and icon["width"] < 2 * icon["height"]):
-            seen.clear()
-            return None
-        if seen.get("icon") != icon:
-            seen.update(icon=icon, since=time.monotonic())
-            return None
-        return icon if time.monotonic() - seen["since"] >= settle else None
+    def icon():
+        found = tray_icon(d)
+        return found if found and (not wide or found["width"] >= 2 * found["height"]) else None
 
-    return wait_until(settled_icon, timeout=timeout, message=message)
+    return wait_steady(icon, settle, timeout, message)
 
 
 def panel(d):

@@ -54,8 +54,13 @@ def window_title(d, wid):
     return d.prop(wid, "_NET_WM_NAME").partition(" = ")[2].strip('"')
 
 
+# The desktops without a tray: a bare window manager, and GNOME's own as an X11 compositing
+# manager without GNOME Shell.
+WINDOW_MANAGERS = {"openbox": ("openbox",), "mutter": ("mutter", "--x11", "--sm-disable")}
+
+
 def check_no_tray(window_manager):
-    with Desktop(name=f"no-tray-{window_manager}", tray=False, window_manager=window_manager) as d:
+    with Desktop(name=f"no-tray-{window_manager}", tray=False, window_manager=WINDOW_MANAGERS[window_manager]) as d:
         started = time.monotonic()
         d.launch(PROGRAM)
         wait_until(lambda: panel_shown(d), timeout=SHOWN_WITHIN, message="the panel to show without a tray")
@@ -106,4 +111,4 @@ def check_no_tray(window_manager):
         wait_until(lambda: taskbar_entry(d, wid), timeout=5, message="the taskbar entry to come back")
 
 
-run_tests([(f"no tray: {wm}", lambda wm=wm: check_no_tray(wm)) for wm in ("openbox", "mutter")])
+run_tests([(f"no tray: {wm}", lambda wm=wm: check_no_tray(wm)) for wm in WINDOW_MANAGERS])

@@ -9,21 +9,13 @@ usage: test_wayland.py <vantel> <sni_host>"""
 
 import json
 import os
-import re
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import arguments_from_argv, SniHost, Desktop, check, run_tests, vantel_windows, wait_until  # noqa: E402
 
 PROGRAM, SNI_HOST = arguments_from_argv(2, __doc__.splitlines()[-1])
-POINTER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "wayland_pointer.py")
 BAR_HEIGHT = 30
-
-
-def screen_size(d):
-    out = d.run(["xwininfo", "-root"])
-    return tuple(int(re.search(rf"{key}:\s+(\d+)", out).group(1)) for key in ("Width", "Height"))
 
 
 def shown_panel(d):
@@ -35,7 +27,7 @@ def test_sway_session():
         host = SniHost(d, SNI_HOST)
         d.launch(PROGRAM)
         wait_until(host.items, message="the item to register with the session's watcher")
-        width, height = screen_size(d)
+        width, height = d.screen_size()
         # A press near the top right corner, where a bar's tray would be.
         check(host.ask(f"activate {width - 20} 10") == "ok", "Activate was refused")
         panel = wait_until(lambda: shown_panel(d), message="the panel on XWayland")
@@ -50,18 +42,8 @@ def test_sway_session():
 def red_icon(d, width):
     """The middle of the red ball in waybar's strip along the top, from sway's own picture of the
     output (the bar is no X11 window), or None."""
-    picture = subprocess.run(["grim", "-t", "ppm", "-g", f"0,0 {width}x{BAR_HEIGHT}", "-"], env=d.env,
-                             capture_output=True, timeout=30).stdout
-    # A binary PPM: "P6", width, height and the largest value, then the rows of RGB.
-    header = picture.split(maxsplit=4)
-    if len(header) < 5 or header[0] != b"P6":
-        return None
-    columns, pixels = int(header[1]), header[4]
-    red = [(i // 3 % columns, i // 3 // columns) for i in range(0, len(pixels) - 2, 3)
-           if pixels[i] > 180 and pixels[i + 1] < 110 and pixels[i + 2] < 110]
-    if len(red) < 20:
-        return None
-    return sum(x for x, _ in red) // len(red), sum(y for _, y in red) // len(red)
+    ball = d.grab().red_ball((0, 0, width, BAR_HEIGHT))
+    return ball and (ball[0] + ball[2] // 2, ball[1] + ball[3] // 2)
 
 
 def test_waybar_click():
@@ -76,10 +58,9 @@ def test_waybar_click():
         # waybar is the session's StatusNotifierWatcher and host.
         d._spawn("waybar", ["waybar", "-c", config, "-s", style])
         d.launch(PROGRAM)
-        width, height = screen_size(d)
+        width, height = d.screen_size()
         x, y = wait_until(lambda: red_icon(d, width), message="vantel's icon in waybar's tray")
-        subprocess.run(["python3", POINTER, str(x), str(y), str(width), str(height)], env=d.env, check=True,
-                       timeout=30)
+        d.click(x, y)
         panel = wait_until(lambda: shown_panel(d), message="the panel after a click in waybar")
         where = f"panel {panel}, icon at ({x}, {y}), {BAR_HEIGHT} px bar on a {width} x {height} screen"
         check(0 <= panel["x"] and panel["x"] + panel["width"] <= width and panel["y"] + panel["height"] <= height,

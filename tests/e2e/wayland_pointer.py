@@ -1,18 +1,18 @@
 #!/usr/bin/env python3
 """Clicks a point of a wlroots compositor's screen (sway) with a virtual pointer, the way a mouse
 would: the compositor gains a pointer for the duration, moves it to the point and presses the left
-button. A headless sway has no input device at all, so Wayland clients (waybar) get no pointer
+button (or another). A headless sway has no input device at all, so Wayland clients (waybar) get no pointer
 otherwise. Speaks the virtual-pointer protocol through libwayland-client (a dependency of sway)
 with ctypes, so it needs no build.
 
-usage: wayland_pointer.py <x> <y> <output width> <output height>
+usage: wayland_pointer.py <x> <y> <output width> <output height> [button: 1 left (default), 2 middle, 3 right]
 (in the session's environment: WAYLAND_DISPLAY, XDG_RUNTIME_DIR)"""
 
 import ctypes
 import sys
 import time
 
-BTN_LEFT = 0x110
+BUTTONS = {1: 0x110, 2: 0x112, 3: 0x111}  # BTN_LEFT, BTN_MIDDLE, BTN_RIGHT
 
 
 class Message(ctypes.Structure):
@@ -64,7 +64,7 @@ def request(proxy, opcode, *args, new=None):
                                            1, 0, array)
 
 
-def click(x, y, width, height):
+def click(x, y, width, height, button=1):
     display = wl.wl_display_connect(None)
     if not display:
         sys.exit("no Wayland display")
@@ -101,9 +101,9 @@ def click(x, y, width, height):
     now = int(time.monotonic() * 1000) & 0xFFFFFFFF
     send(1, now, x, y, width, height)
     time.sleep(0.2)
-    send(2, now + 200, BTN_LEFT, 1)
+    send(2, now + 200, BUTTONS[button], 1)
     time.sleep(0.1)
-    send(2, now + 300, BTN_LEFT, 0)
+    send(2, now + 300, BUTTONS[button], 0)
     time.sleep(0.3)
     request(pointer, 8)  # destroy
     wl.wl_display_roundtrip(display)
@@ -111,6 +111,6 @@ def click(x, y, width, height):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 5:
+    if len(sys.argv) not in (5, 6):
         sys.exit(__doc__.splitlines()[-2])
     click(*(int(v) for v in sys.argv[1:]))
