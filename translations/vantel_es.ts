@@ -410,7 +410,7 @@ Opciones que leen el registro de concentración, esté Vantel en ejecución o no
     <message>
         <source>FOCUS</source>
         <extracomment>The timer&apos;s mode above the countdown, in capitals where the language has them.</extracomment>
-        <translation>CONCENTRACIÓN</translation>
+        <translation>ENFOQUE</translation>
     </message>
     <message>
         <source>Pause</source>

@@ -410,7 +410,7 @@ Options qui lisent le bilan de concentration, que Vantel soit lancé ou non :
     <message>
         <source>FOCUS</source>
         <extracomment>The timer&apos;s mode above the countdown, in capitals where the language has them.</extracomment>
-        <translation>CONCENTRATION</translation>
+        <translation>FOCUS</translation>
     </message>
     <message>
         <source>Pause</source>

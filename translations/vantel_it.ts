@@ -410,7 +410,7 @@ Opzioni che leggono il registro della concentrazione, con o senza Vantel in esec
     <message>
         <source>FOCUS</source>
         <extracomment>The timer&apos;s mode above the countdown, in capitals where the language has them.</extracomment>
-        <translation>CONCENTRAZIONE</translation>
+        <translation>FOCUS</translation>
     </message>
     <message>
         <source>Pause</source>

@@ -289,7 +289,9 @@ Item {
 
             T.Label {
                 objectName: "makerCredit"
+                width: card.availableWidth
                 text: HeaderActions.makerCredit
+                wrapMode: Text.Wrap
                 font.pixelSize: 12
                 color: card.colours.softText
                 Accessible.role: Accessible.StaticText
