@@ -43,6 +43,19 @@ def test_tray_menu_is_german():
         check(menu == ["Vantel öffnen", "-", "Vantel beenden"], f"the tray menu in German: {menu}")
 
 
+# The desktop's languages in QLocale's order, and the help's first line they give: the first one
+# Vantel has, unless English comes before it.
+HELP_LANGUAGES = [
+    ({"LANGUAGE": "de"}, "Aufruf: vantel [Option]"),
+    ({"LANGUAGE": "sv:fr:de"}, "Utilisation : vantel [option]"),
+    ({"LANGUAGE": "en_GB:de"}, "Usage: vantel [option]"),
+    ({"LANGUAGE": "pt_BR"}, "Uso: vantel [opção]"),
+    ({"LANGUAGE": "pt_PT"}, "Usage: vantel [option]"),
+    ({"LC_ALL": "", "LANG": "ja_JP.UTF-8"}, "使い方: vantel [オプション]"),
+    ({"LC_ALL": "C.UTF-8"}, "Usage: vantel [option]"),
+]
+
+
 def test_help_is_german():
     env = {**os.environ, "LC_ALL": "C.UTF-8", **GERMAN}
     result = subprocess.run([PROGRAM, "--help"], env=env, capture_output=True, text=True, timeout=30)
@@ -51,7 +64,17 @@ def test_help_is_german():
     check("  --toggle                  das Panel öffnen" in result.stdout, result.stdout)
 
 
+def test_help_follows_the_first_language_vantel_has():
+    base = {k: v for k, v in os.environ.items() if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")}
+    for languages, first_line in HELP_LANGUAGES:
+        env = {**base, "LC_ALL": "C.UTF-8", **languages}
+        result = subprocess.run([PROGRAM, "--help"], env=env, capture_output=True, text=True, timeout=30)
+        shown = result.stdout.partition("\n")[0]
+        check(shown == first_line, f"{languages}: {shown!r}, not {first_line!r}")
+
+
 if __name__ == "__main__":
     run_tests([("panel_is_german", test_panel_is_german),
                ("tray_menu_is_german", test_tray_menu_is_german),
-               ("help_is_german", test_help_is_german)])
+               ("help_is_german", test_help_is_german),
+               ("help_follows_the_first_language_vantel_has", test_help_follows_the_first_language_vantel_has)])
