@@ -103,7 +103,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        return usageError(QCoreApplication::translate("CommandLine", "unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
+        return usageError(QCoreApplication::translate("CommandLine", "unexpected argument '%1'")
+                              .arg(parser.positionalArguments().constFirst()));
     if (parser.isSet(u"help"_s))
         return answer(usage(), 0);
     if (parser.isSet(u"version"_s))
@@ -116,19 +117,23 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             commands.append(name);
     }
     if (commands.size() > 1)
-        return usageError(QCoreApplication::translate("CommandLine", "one command at a time: --%1").arg(commands.join(u", --"_s)));
+        return usageError(QCoreApplication::translate("CommandLine", "one command at a time: --%1")
+                              .arg(commands.join(u", --"_s)));
     const QString command = commands.value(0);
     const bool json = parser.isSet(u"json"_s);
     if ((parser.isSet(u"follow"_s) && command != u"status"_s) ||
         (json && command != u"status"_s && command != u"stats"_s))
-        return usageError(QCoreApplication::translate("CommandLine", "--follow and --json go with --status (--json also with --stats)"));
+        return usageError(QCoreApplication::translate(
+            "CommandLine", "--follow and --json go with --status (--json also with --stats)"));
     if (parser.isSet(u"days"_s) && command != u"stats"_s)
         return usageError(QCoreApplication::translate("CommandLine", "--days goes with --stats"));
     if (command.isEmpty())
         return request(CommandLine::Kind::Start, "toggle");
     for (const QString& name : qtValueOptions + qtFlagOptions) {
         if (parser.isSet(name))
-            return usageError(QCoreApplication::translate("CommandLine", "-%1 starts Vantel and goes with no command").arg(name));
+            return usageError(
+                QCoreApplication::translate("CommandLine", "-%1 starts Vantel and goes with no command")
+                    .arg(name));
     }
 
     if (command == u"stats"_s) {
@@ -137,7 +142,10 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         bool number = false;
         const int days = parser.value(u"days"_s).toInt(&number);
         if (!number || days < 1 || days > mostStatsDays)
-            return usageError(QCoreApplication::translate("CommandLine", "--days takes a number of days from 1 to %1, not '%2'").arg(mostStatsDays).arg(parser.value(u"days"_s)));
+            return usageError(QCoreApplication::translate(
+                                  "CommandLine", "--days takes a number of days from 1 to %1, not '%2'")
+                                  .arg(mostStatsDays)
+                                  .arg(parser.value(u"days"_s)));
         return stats(days, json);
     }
 
@@ -145,7 +153,9 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     if (command == u"mode"_s) {
         const QString mode = parser.value(u"mode"_s);
         if (!modes.contains(mode))
-            return usageError(QCoreApplication::translate("CommandLine", "--mode takes focus, short or long, not '%1'").arg(mode));
+            return usageError(
+                QCoreApplication::translate("CommandLine", "--mode takes focus, short or long, not '%1'")
+                    .arg(mode));
         words.append(mode);
     } else if (command == u"status"_s) {
         words = statusWords(parser.isSet(u"follow"_s), parser.isSet(u"json"_s));

@@ -72,15 +72,18 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = instance.forward(command.request, true))
         return *status;
     if (!instance.listen())
-        std::fputs(qPrintable(QCoreApplication::translate("Main", "vantel: cannot listen for later starts: %1\n")
-                                  .arg(SingleInstance::sessionName())),
-                   stderr);
+        std::fputs(
+            qPrintable(QCoreApplication::translate("Main", "vantel: cannot listen for later starts: %1\n")
+                           .arg(SingleInstance::sessionName())),
+            stderr);
 
     MainWindow window;
     QString error;
     if (!window.start(&error)) {
-        std::fputs(qPrintable(QCoreApplication::translate("Main", "vantel: cannot start the app library: %1\n").arg(error)),
-                   stderr);
+        std::fputs(
+            qPrintable(
+                QCoreApplication::translate("Main", "vantel: cannot start the app library: %1\n").arg(error)),
+            stderr);
         return 1;
     }
     // A kill, Ctrl+C or a closed terminal ends the loop like a session manager's quit does.

@@ -108,7 +108,10 @@ std::optional<int> SingleInstance::forward(const QByteArray& request, bool start
         if (noLock) {
             // A folder that takes no lock file must not keep Vantel from starting at all; but a
             // running one, asked first above, keeps its socket.
-            writeLine(err, QCoreApplication::translate("SingleInstance", "vantel: cannot lock this session's start; starting without the lock").toUtf8());
+            writeLine(err, QCoreApplication::translate(
+                               "SingleInstance",
+                               "vantel: cannot lock this session's start; starting without the lock")
+                               .toUtf8());
             return std::nullopt;
         }
         // Nobody answers, and the lock in the way names no live holder: once it has stayed so, a
@@ -119,7 +122,8 @@ std::optional<int> SingleInstance::forward(const QByteArray& request, bool start
             leftoverFor.setRemainingTime(leftoverMs);
         } else if (leftoverFor.hasExpired()) {
             if (!start) {
-                writeLine(err, QCoreApplication::translate("SingleInstance", "Vantel is not running").toUtf8());
+                writeLine(err,
+                          QCoreApplication::translate("SingleInstance", "Vantel is not running").toUtf8());
                 return 1;
             }
             removeLeftoverLock(lock_.fileName(), *seen);

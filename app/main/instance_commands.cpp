@@ -95,9 +95,11 @@ MethodResponse InstanceCommands::timerCommand(const QString& method, const QCbor
     } else if (method == u"mode"_s) {
         const auto name = std::find(modeNames.begin(), modeNames.end(), argument.toString());
         if (name == modeNames.end())
-            return refused(QCoreApplication::translate("Command", "unknown mode '%1'").arg(argument.toString()));
+            return refused(
+                QCoreApplication::translate("Command", "unknown mode '%1'").arg(argument.toString()));
         if (phase == TimerPhase::running)
-            return refused(QCoreApplication::translate("Command", "the countdown is running; pause or reset it to change the mode"));
+            return refused(QCoreApplication::translate(
+                "Command", "the countdown is running; pause or reset it to change the mode"));
         timer.switchMode(TimerMode(name - modeNames.begin()));
     } else {
         return MethodResponse::notImplemented();

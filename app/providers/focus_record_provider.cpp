@@ -1,8 +1,8 @@
 #include "focus_record_provider.h"
 
-#include "shown_locale.h"
 #include "focus_record_file.h"
 #include "log_categories.h"
+#include "shown_locale.h"
 #include "tasks_provider.h"
 #include "timer_provider.h"
 
@@ -78,7 +78,9 @@ void FocusRecordNotifier::refreshDay() {
 
 QString FocusRecordNotifier::todayText() const {
     const FocusDay& day = state_.week.today();
-    return day.sessions == 0 ? QString() : QCoreApplication::translate("FocusRecord", "Today: %1").arg(focusCountText(day.sessions, day.minutes));
+    return day.sessions == 0 ? QString()
+                             : QCoreApplication::translate("FocusRecord", "Today: %1")
+                                   .arg(focusCountText(day.sessions, day.minutes));
 }
 
 QStringList FocusRecordNotifier::dayNames() const {

@@ -78,9 +78,13 @@ QCoro::Task<> TrayService::_trySetIcon() {
 
 QList<TrayService::MenuEntry> TrayService::contextMenu() {
     return {
-        {TrayMenuItem{openId, TrayMenuItem::Type::Normal, QCoreApplication::translate("TrayMenu", "Open Vantel"), false}, MenuAction::Toggle},
+        {TrayMenuItem{openId, TrayMenuItem::Type::Normal,
+                      QCoreApplication::translate("TrayMenu", "Open Vantel"), false},
+         MenuAction::Toggle},
         {TrayMenuItem{separatorId, TrayMenuItem::Type::Separator, QString(), false}, MenuAction::None},
-        {TrayMenuItem{quitId, TrayMenuItem::Type::Normal, QCoreApplication::translate("TrayMenu", "Quit Vantel"), false}, MenuAction::Quit},
+        {TrayMenuItem{quitId, TrayMenuItem::Type::Normal,
+                      QCoreApplication::translate("TrayMenu", "Quit Vantel"), false},
+         MenuAction::Quit},
     };
 }
 

@@ -18,12 +18,13 @@ public:
 
     Q_INVOKABLE bool use(const QString& language) {
         QCoreApplication::removeTranslator(&translator_);
-        const bool loaded = !language.isEmpty() &&
-                            translator_.load(QStringLiteral("vantel_") + language, QStringLiteral(VANTEL_CATALOGUES));
+        const bool loaded = !language.isEmpty() && translator_.load(QStringLiteral("vantel_") + language,
+                                                                    QStringLiteral(VANTEL_CATALOGUES));
         if (loaded)
             QCoreApplication::installTranslator(&translator_);
         // The dates' month and day names, as the program sets them with its catalogue.
-        QLocale::setDefault(loaded && language != QStringLiteral("pseudo") ? QLocale(language) : QLocale::c());
+        QLocale::setDefault(loaded && language != QStringLiteral("pseudo") ? QLocale(language)
+                                                                           : QLocale::c());
         engine_->retranslate();
         return loaded || language.isEmpty();
     }
