@@ -16,7 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import (Accessibility, Desktop, SniHost, arguments_from_argv, check, docked_icon,  # noqa: E402
-                     run_tests, toggle_panel, wait_until)
+                     run_tests, toggle_panel, wait_equal, wait_until)
 
 PROGRAM, SNI_HOST = arguments_from_argv(2, f"usage: {sys.argv[0]} <vantel> <sni_host> [<python3 with pyatspi>]")
 A11Y_PYTHON = sys.argv[3] if len(sys.argv) > 3 else "/usr/bin/python3"
@@ -39,7 +39,8 @@ def test_tray_menu_is_german():
         host = SniHost(d, SNI_HOST)
         d.launch(PROGRAM, GERMAN)
         wait_until(host.items, message="the item to register with the watcher")
-        menu = wait_until(lambda: list(host.menu().values()) or None, message="the item's menu")
+        wait_equal(lambda: host.get("XAyatanaLabel"), "25:00", message="the label")
+        menu = list(host.menu().values())
         check(menu == ["Vantel öffnen", "-", "Vantel beenden"], f"the tray menu in German: {menu}")
 
 

@@ -14,7 +14,11 @@ public:
     explicit TestCatalogue(QQmlEngine* engine)
         : QObject(engine)
         , engine_(engine) {}
-    ~TestCatalogue() override { use({}); }
+    // The engine is going: nothing to show again, only the next file's English to restore.
+    ~TestCatalogue() override {
+        QCoreApplication::removeTranslator(&translator_);
+        QLocale::setDefault(QLocale::c());
+    }
 
     Q_INVOKABLE bool use(const QString& language) {
         QCoreApplication::removeTranslator(&translator_);
