@@ -48,9 +48,10 @@ VantelAudioPlayer::~VantelAudioPlayer()
     stopBell();
 }
 
-void VantelAudioPlayer::startBell()
+void VantelAudioPlayer::startBell(double gain)
 {
     stopBell();
+    gain_ = gain;
     playBellOnce();
     // Weak, so a tick already on its way when the player goes does nothing.
     loopTimer = timerFactory_(kStrikeIntervalMs, [self = QPointer<VantelAudioPlayer>(this)] {
@@ -71,13 +72,23 @@ void VantelAudioPlayer::stopBell()
     }
 }
 
+void VantelAudioPlayer::strikeBell(double gain)
+{
+    gain_ = gain;
+    playBellOnce();
+}
+
 void VantelAudioPlayer::playBellOnce()
 {
     if (engine) {
         engine->stop();
         engine.reset();
     }
-    const std::vector<float> strike = synthesizeBellStrike();
+    std::vector<float> strike = synthesizeBellStrike();
+    if (gain_ != 1.0) {
+        for (float& sample : strike)
+            sample = float(double(sample) * gain_);
+    }
     std::unique_ptr<AudioEngine> next = engineFactory_();
     QString error;
     if (!next) {

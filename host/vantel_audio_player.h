@@ -33,8 +33,11 @@ public:
                                QObject* parent = nullptr);
     ~VantelAudioPlayer() override;
 
-    void startBell();
+    // `gain` scales every strike, 0 to 1.
+    void startBell(double gain = 1.0);
     void stopBell();
+    // One strike at `gain`. A ringing bell goes on ringing, at that gain from now on.
+    void strikeBell(double gain);
 
 private:
     void playBellOnce();
@@ -44,4 +47,5 @@ private:
 
     std::unique_ptr<AudioEngine> engine;     // current strike's output, or null
     std::unique_ptr<RepeatTimer> loopTimer;  // set while ringing
+    double gain_ = 1.0;
 };

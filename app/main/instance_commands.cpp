@@ -44,6 +44,7 @@ QCborMap InstanceCommands::status() const {
     return {{u"mode"_s, modeNames[std::size_t(timer.mode())]},
             {u"phase"_s, phaseNames[std::size_t(timer.phase())]},
             {u"secondsLeft"_s, timer.remaining()},
+            {u"lengthSeconds"_s, timer.state()->length},
             {u"title"_s, scope_->read(trayService).title()}};
 }
 

@@ -23,7 +23,7 @@ public:
     void ready();
 
     // The status: "mode" (focus, short, long), "phase" (idle, running, paused, done),
-    // "secondsLeft" and "title", the tray title.
+    // "secondsLeft", "lengthSeconds" (the session's full length) and "title", the tray title.
     QCborMap status() const;
 
 private:

@@ -10,6 +10,7 @@
 #include "provider_scope.h"
 #include "quotes_provider.h"
 #include "screen_retriever.h"
+#include "settings_provider.h"
 #include "tasks_provider.h"
 #include "theme_provider.h"
 #include "timer_provider.h"
@@ -108,11 +109,14 @@ QCoro::Task<> VantelRoot::_init() {
     co_await scope_->read(tasksProvider).load();
     co_await scope_->read(historyProvider).load();
     co_await scope_->read(quotesProvider).load();
+    co_await scope_->read(settingsProvider).load();
 
     _wireAlarm();
     TimerNotifier& timer = scope_->read(timerProvider);
     TrayService& tray = scope_->read(trayService);
     scope_->read(focusRecordProvider).recordFrom(timer, scope_->read(tasksProvider));
+    // The chosen focus length, before the tray shows its first title.
+    tray.setStartTitle(timer._trayIdleTitle());
     QPointer<VantelRoot> self(this);
     timer.onTrayTitle = [&tray, self](const QString& title) {
         tray.setTitle(title);
@@ -149,12 +153,20 @@ QCoro::Task<> VantelRoot::_init() {
 
 void VantelRoot::_wireAlarm() {
     AudioService& audio = scope_->read(audioService);
-    scope_->read(timerProvider).onAlarm = [&audio](bool on) {
+    const SettingsNotifier& settings = scope_->read(settingsProvider);
+    TimerNotifier& timer = scope_->read(timerProvider);
+    timer.onAlarm = [&audio, &settings](bool on) {
         if (on)
-            audio.start();
+            audio.start(settings.bellVolume());
         else
             audio.stop();
     };
+    timer.onSessionEnded = [this, &audio, &settings](TimerMode ended) {
+        audio.strike(settings.bellVolume());
+        announce(ended);
+    };
+    // The user hears the level just chosen.
+    connect(&settings, &SettingsNotifier::bellVolumeChosen, this, [&audio](int volume) { audio.strike(volume); });
 }
 
 QCoro::Task<> VantelRoot::_togglePanel() {
@@ -172,6 +184,9 @@ QCoro::Task<> VantelRoot::_showPanel() {
         timer.dismissAlarm();
         scope_->read(audioService).stop();
     }
+    // A session that ended and went on by itself was announced without an alarm: seen now.
+    if (std::exchange(announced_, false))
+        scope_->read(notificationService).withdraw();
     // Every opening asks for one new quotation; the panel does not wait for it.
     scope_->read(quotesProvider).fetchNew();
     // A window stays where it was put or dragged.
@@ -245,13 +260,17 @@ void VantelRoot::onTimerChanged() {
     const bool wasShown = std::exchange(alarmShown_, timer.alarmVisible());
     if (alarmShown_ == wasShown)
         return;
-    NotificationService& notifications = scope_->read(notificationService);
-    if (alarmShown_ && !panelVisible_ && !opening_) {
-        announced_ = true;
-        notifications.notify(alarmMessage(timer.mode()));
-    } else if (!alarmShown_ && std::exchange(announced_, false)) {
-        notifications.withdraw();
-    }
+    if (alarmShown_)
+        announce(timer.mode());
+    else if (std::exchange(announced_, false))
+        scope_->read(notificationService).withdraw();
+}
+
+void VantelRoot::announce(TimerMode ended) {
+    if (panelVisible_ || opening_)
+        return;
+    announced_ = true;
+    scope_->read(notificationService).notify(alarmMessage(ended));
 }
 
 void VantelRoot::hidePanel() { _hidePanel(); }

@@ -2,6 +2,7 @@
 
 #include "instance_commands.h"
 #include "panel_placement.h"
+#include "timer_provider.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -78,6 +79,8 @@ private:
     // A countdown that ends while the panel is hidden is announced by the desktop too, until the
     // alarm is dismissed, reset or seen.
     void onTimerChanged();
+    // Asks for the notification of a session that ended, unless the panel shows.
+    void announce(TimerMode ended);
 
     ProviderScope* scope_;
     PageBuilder page_;

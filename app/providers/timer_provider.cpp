@@ -1,5 +1,7 @@
 #include "timer_provider.h"
 
+#include "settings_provider.h"
+
 #include <QCoreApplication>
 #include <QMetaEnum>
 #include <QTimer>
@@ -68,7 +70,7 @@ QString TimerState::displayTime() const {
 }
 
 double TimerState::progress() const {
-    return double(remaining) / double(fullLength(mode));
+    return double(remaining) / double(length);
 }
 
 const std::shared_ptr<const TimerState> initialTimerState =
@@ -82,12 +84,62 @@ TickerFactory eventLoopTickers() {
 
 const Provider<TimerNotifier> timerProvider{[](ProviderScope& scope) {
     // The clock is read through the scope at each use, so a clock set later still counts.
-    return new TimerNotifier([&scope] { return scope.nowMicros(); });
+    return new TimerNotifier([&scope] { return scope.nowMicros(); }, eventLoopTickers(),
+                             &scope.read(settingsProvider));
 }};
 
-TimerNotifier::TimerNotifier(std::function<qint64()> clock, TickerFactory tickers)
+TimerNotifier::TimerNotifier(std::function<qint64()> clock, TickerFactory tickers, SettingsNotifier* settings)
     : clock_(std::move(clock))
-    , tickers_(std::move(tickers)) {}
+    , tickers_(std::move(tickers))
+    , settings_(settings)
+    , lengths_(fullLengths) {
+    if (settings_) {
+        connect(settings_, &Notifier::stateChanged, this, &TimerNotifier::onSettingsChanged);
+        onSettingsChanged();
+    }
+}
+
+qint64 TimerNotifier::lengthOf(TimerMode mode) const {
+    if (!settings_)
+        return fullLength(mode);
+    const Settings& chosen = *settings_->state();
+    const int minutes[] = {chosen.focusMinutes, chosen.shortBreakMinutes, chosen.longBreakMinutes};
+    return qint64(minutes[std::size_t(mode)]) * 60;
+}
+
+std::shared_ptr<const TimerState> TimerNotifier::idleState(TimerMode mode) const {
+    const qint64 length = lengthOf(mode);
+    return std::make_shared<const TimerState>(mode, TimerPhase::idle, length, false, length);
+}
+
+void TimerNotifier::onSettingsChanged() {
+    const std::array<qint64, 3> lengths{lengthOf(TimerMode::focus), lengthOf(TimerMode::shortBreak),
+                                        lengthOf(TimerMode::longBreak)};
+    if (std::exchange(lengths_, lengths) == lengths)
+        return;
+    emit lengthsChanged();
+    // An idle session shows its new length at once; one under way keeps the length it began with.
+    if (state_->phase != TimerPhase::idle || state_->length == lengthOf(state_->mode))
+        return;
+    setState(idleState(state_->mode));
+    if (onTrayTitle)
+        onTrayTitle(_trayIdleTitle());
+}
+
+void TimerNotifier::countEnded(TimerMode ended) {
+    if (!settings_ || !settings_->moveToNext())
+        return;
+    if (ended == TimerMode::focus)
+        settings_->setFocusDone(settings_->focusDone() + 1);
+    else if (ended == TimerMode::longBreak)
+        settings_->setFocusDone(0);
+}
+
+TimerMode TimerNotifier::nextMode(TimerMode ended) const {
+    if (ended != TimerMode::focus)
+        return TimerMode::focus;
+    return settings_->focusDone() >= settings_->longBreakAfter() ? TimerMode::longBreak : TimerMode::shortBreak;
+}
 
 void TimerNotifier::stopTicker() {
     if (ticker)
@@ -141,6 +193,19 @@ void TimerNotifier::_tick() {
     // Ended at its end instant, even when this tick came late (a computer that slept).
     const qint64 end = std::min(*endTime, now);
     stopTicker();
+    const TimerMode ended = state_->mode;
+    countEnded(ended);
+    if (settings_ && settings_->moveToNext() && settings_->startByItself()) {
+        const TimerMode next = nextMode(ended);
+        endTime = now + lengthOf(next) * microsPerSecond;
+        setState(idleState(next)->copyWith({.phase = TimerPhase::running}));
+        ticker = tickers_(tickPeriod, [this] { _tick(); });
+        if (onSessionEnded)
+            onSessionEnded(ended);
+        if (onTrayTitle)
+            onTrayTitle(state_->displayTime());
+        return;
+    }
     setState(state_->copyWith({.phase = TimerPhase::done, .alarmVisible = true}));
     if (onAlarm)
         onAlarm(true);
@@ -164,8 +229,7 @@ void TimerNotifier::reset() {
     stopTicker();
     if (onAlarm)
         onAlarm(false);
-    setState(state_->copyWith(
-        {.phase = TimerPhase::idle, .remaining = fullLength(state_->mode), .alarmVisible = false}));
+    setState(idleState(state_->mode));
     if (onTrayTitle)
         onTrayTitle(_trayIdleTitle());
 }
@@ -176,17 +240,24 @@ void TimerNotifier::switchMode(TimerMode mode) {
     stopTicker();
     if (onAlarm)
         onAlarm(false);
-    setState(std::make_shared<const TimerState>(mode, TimerPhase::idle, fullLength(mode), false));
+    setState(idleState(mode));
     if (onTrayTitle)
         onTrayTitle(_trayIdleTitle());
 }
 
 void TimerNotifier::dismissAlarm() {
+    const bool moveOn = settings_ && settings_->moveToNext() && state_->alarmVisible;
     if (onAlarm)
         onAlarm(false);
-    setState(state_->copyWith({.alarmVisible = false}));
+    if (!moveOn) {
+        setState(state_->copyWith({.alarmVisible = false}));
+        return;
+    }
+    setState(idleState(nextMode(state_->mode)));
+    if (onTrayTitle)
+        onTrayTitle(_trayIdleTitle());
 }
 
 QString TimerNotifier::_trayIdleTitle() const {
-    return twoDigits(fullLength(state_->mode) / 60) + u":00"_s;
+    return twoDigits(state_->length / 60) + u":00"_s;
 }

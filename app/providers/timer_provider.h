@@ -6,6 +6,9 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+class SettingsNotifier;
+
+#include <array>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -25,7 +28,7 @@ Q_ENUM_NS(TimerPhase)
 using TimerTypes::TimerMode;
 using TimerTypes::TimerPhase;
 
-// The one table of full lengths, in seconds.
+// The default full lengths, in seconds; the settings store may choose others.
 qint64 fullLength(TimerMode mode);
 // "TimerMode.focus", "TimerPhase.idle", …
 QString toString(TimerMode mode);
@@ -44,22 +47,27 @@ class TimerState {
 public:
     using Changes = TimerStateChanges;
 
-    TimerState(TimerMode mode, TimerPhase phase, qint64 remaining, bool alarmVisible)
+    // `length` is the session's full length; without one, the mode's default.
+    TimerState(TimerMode mode, TimerPhase phase, qint64 remaining, bool alarmVisible,
+               std::optional<qint64> length = std::nullopt)
         : mode(mode)
         , phase(phase)
         , remaining(remaining)
-        , alarmVisible(alarmVisible) {}
+        , alarmVisible(alarmVisible)
+        , length(length.value_or(fullLength(mode))) {}
 
     const TimerMode mode;
     const TimerPhase phase;
     const qint64 remaining;
     const bool alarmVisible;
+    // Fixed when the session begins: a length chosen later applies to the next session.
+    const qint64 length;
 
     // A new state with the given fields replaced, e.g. `copyWith({.phase = TimerPhase::paused})`.
     std::shared_ptr<const TimerState> copyWith(const Changes& changes = {}) const;
     // MM:SS; minutes above 99 are written in full.
     QString displayTime() const;
-    // Remaining over the mode's full length, not clamped.
+    // Remaining over the session's full length, not clamped.
     double progress() const;
 };
 
@@ -106,12 +114,18 @@ class TimerNotifier : public Notifier {
     Q_PROPERTY(qint64 remaining READ remaining NOTIFY countdownChanged)
     Q_PROPERTY(QString displayTime READ displayTime NOTIFY countdownChanged)
     Q_PROPERTY(double progress READ progress NOTIFY countdownChanged)
+    // The lengths the pills offer, in minutes.
+    Q_PROPERTY(int focusMinutes READ focusMinutes NOTIFY lengthsChanged)
+    Q_PROPERTY(int shortBreakMinutes READ shortBreakMinutes NOTIFY lengthsChanged)
+    Q_PROPERTY(int longBreakMinutes READ longBreakMinutes NOTIFY lengthsChanged)
     Q_PROPERTY(bool alarmVisible READ alarmVisible NOTIFY alarmVisibleChanged)
 public:
     static constexpr std::chrono::milliseconds tickPeriod{500};
 
-    // `clock` gives the wall clock in microseconds since the epoch.
-    explicit TimerNotifier(std::function<qint64()> clock, TickerFactory tickers = eventLoopTickers());
+    // `clock` gives the wall clock in microseconds since the epoch. Without `settings`, the
+    // default lengths and a mode that never moves on.
+    explicit TimerNotifier(std::function<qint64()> clock, TickerFactory tickers = eventLoopTickers(),
+                           SettingsNotifier* settings = nullptr);
 
     std::shared_ptr<const TimerState> state() const { return state_; }
 
@@ -121,6 +135,11 @@ public:
     QString displayTime() const { return state_->displayTime(); }
     double progress() const { return state_->progress(); }
     bool alarmVisible() const { return state_->alarmVisible; }
+    int focusMinutes() const { return int(lengthOf(TimerMode::focus) / 60); }
+    int shortBreakMinutes() const { return int(lengthOf(TimerMode::shortBreak) / 60); }
+    int longBreakMinutes() const { return int(lengthOf(TimerMode::longBreak) / 60); }
+    // The full length a session of `mode` begins with now, in seconds.
+    qint64 lengthOf(TimerMode mode) const;
 
     Q_INVOKABLE void start();
     Q_INVOKABLE void pause();
@@ -138,19 +157,31 @@ public:
     std::function<void(bool)> onAlarm;
     std::function<void(const QString&)> onTrayTitle;
     FocusHook focusHook;
+    // A session of the given mode reached zero and the next one started by itself: no alarm,
+    // the bell is to strike once.
+    std::function<void(TimerMode)> onSessionEnded;
 
 signals:
     // After stateChanged, when the mode or the remaining seconds differ from the last state's.
     void countdownChanged();
     void phaseChanged();
     void alarmVisibleChanged();
+    void lengthsChanged();
 
 private:
+    void onSettingsChanged();
+    // Counts the session that just reached zero into the cycle.
+    void countEnded(TimerMode ended);
+    TimerMode nextMode(TimerMode ended) const;
+    std::shared_ptr<const TimerState> idleState(TimerMode mode) const;
     void setState(std::shared_ptr<const TimerState> next);
     void stopTicker();
 
     std::function<qint64()> clock_;
     TickerFactory tickers_;
+    SettingsNotifier* settings_;
+    // The lengths last told to the views, in seconds.
+    std::array<qint64, 3> lengths_;
     std::shared_ptr<const TimerState> state_ = initialTimerState;
     // The focus countdown under way, from its start from idle until it ends.
     std::optional<FocusRun> focusRun_;

@@ -17,12 +17,19 @@ public:
     // "stopBell" is sent or the start failed. The host never reports the bell's state.
     bool playing() const { return playing_; }
 
-    // Both complete when the host has answered, or at once when nothing is sent. Failures are
-    // logged, never thrown; nothing is retried.
-    QCoro::Task<> start();
+    // All complete when the host has answered, or at once when nothing is sent. Failures are
+    // logged, never thrown; nothing is retried. `volume` is in percent: at 0 nothing is sent,
+    // and at the full 100 the bell is asked for without arguments.
+    QCoro::Task<> start(int volume = 100);
     QCoro::Task<> stop();
+    // One strike at `volume`, without repetition; a ringing bell rings on at that volume, and
+    // stops at 0.
+    QCoro::Task<> strike(int volume);
 
 private:
+    // False when the call failed; the failure is logged.
+    QCoro::Task<bool> send(QString method, QCborValue arguments);
+
     MethodChannel channel_;
     bool playing_ = false;
 };

@@ -28,6 +28,8 @@ public:
     void dispose();
 
     const QString& title() const { return title_; }
+    // The title that init installs, in place of the default focus length's.
+    void setStartTitle(const QString& title) { title_ = title; }
 
 private:
     enum class MenuAction { None, Toggle, Quit };

@@ -18,6 +18,7 @@ Item {
     readonly property bool dark: ThemeNotifier.dark
     readonly property themeColours colours: look.colours
     readonly property bool infoShowing: popover.visible
+    readonly property bool settingsShowing: settingsCard.visible
 
     implicitHeight: 48
 
@@ -33,6 +34,18 @@ Item {
     function dismissInfo() {
         if (popover.visible)
             popover.close()
+    }
+
+    function toggleSettings() {
+        if (settingsCard.visible)
+            settingsCard.close()
+        else
+            settingsCard.open()
+    }
+
+    function dismissSettings() {
+        if (settingsCard.visible)
+            settingsCard.close()
     }
 
     // The bar's background, with the panel's rounded top corners. Neither layers nor shaders exist
@@ -78,8 +91,10 @@ Item {
             }
         }
         onClicked: {
-            if (!dragging)
+            if (!dragging) {
                 header.dismissInfo()
+                header.dismissSettings()
+            }
         }
     }
 
@@ -132,6 +147,20 @@ Item {
         Item { Layout.preferredWidth: 2 }
 
         IconBtn {
+            id: settingsButton
+
+            objectName: "settingsButton"
+            symbol: "⚙"
+            symbolSize: 14
+            symbolColor: header.colours.muted
+            colours: header.colours
+            tooltip: qsTr("Settings")
+            onClicked: header.toggleSettings()
+        }
+
+        Item { Layout.preferredWidth: 2 }
+
+        IconBtn {
             id: infoButton
 
             objectName: "infoButton"
@@ -167,6 +196,15 @@ Item {
         colours: header.colours
         noTray: header.noTray
         onDismiss: header.dismissInfo()
+    }
+
+    SettingsCard {
+        id: settingsCard
+
+        objectName: "settingsCard"
+        parent: settingsButton
+        colours: header.colours
+        onDismiss: header.dismissSettings()
     }
 
     // A one-symbol button with an ink response: a highlight while hovered and a splash from the

@@ -192,7 +192,7 @@ Item {
             ModePill {
                 objectName: "focusPill"
                 //: A mode pill: 25 minutes of focus. Keep it short, three pills share one line.
-                label: qsTr("25m Focus")
+                label: qsTr("%1m Focus").arg(TimerNotifier.focusMinutes)
                 selected: TimerNotifier.mode === TimerTypes.TimerMode.focus
                 disabled: section.running
                 colours: section.colours
@@ -201,8 +201,8 @@ Item {
             }
             ModePill {
                 objectName: "shortBreakPill"
-                //: A mode pill: a 5-minute break. Keep it short.
-                label: qsTr("5m Break")
+                //: A mode pill: a break of 5 minutes. Keep it short.
+                label: qsTr("%1m Break").arg(TimerNotifier.shortBreakMinutes)
                 selected: TimerNotifier.mode === TimerTypes.TimerMode.shortBreak
                 disabled: section.running
                 colours: section.colours
@@ -211,13 +211,41 @@ Item {
             }
             ModePill {
                 objectName: "longBreakPill"
-                //: A mode pill: a 15-minute break. Keep it short.
-                label: qsTr("15m Break")
+                //: A mode pill: a break of 15 minutes. Keep it short.
+                label: qsTr("%1m Break").arg(TimerNotifier.longBreakMinutes)
                 selected: TimerNotifier.mode === TimerTypes.TimerMode.longBreak
                 disabled: section.running
                 colours: section.colours
                 key: "3"
                 onTap: TimerNotifier.switchMode(TimerTypes.TimerMode.longBreak)
+            }
+        }
+
+        // Where the cycle stands: one mark per focus session before the long break, filled
+        // for those done. Shown only while the sessions move on by themselves.
+        Row {
+            objectName: "cycleMarks"
+            visible: SettingsNotifier.moveToNext
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 10
+            spacing: 6
+            Accessible.role: Accessible.StaticText
+            Accessible.name: "Cycle"
+            Accessible.description: `${SettingsNotifier.focusDone} of ${SettingsNotifier.longBreakAfter} focus sessions before the long break`
+
+            Repeater {
+                model: SettingsNotifier.longBreakAfter
+
+                Rectangle {
+                    required property int index
+
+                    width: 6
+                    height: 6
+                    radius: 3
+                    color: index < SettingsNotifier.focusDone ? section.colours.accent : "transparent"
+                    border.width: 1
+                    border.color: index < SettingsNotifier.focusDone ? section.colours.accent : section.colours.outline
+                }
             }
         }
 

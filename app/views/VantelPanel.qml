@@ -31,6 +31,8 @@ Rectangle {
                 header.dismissInfo()
             else if (timer.recordShowing)
                 timer.dismissRecord()
+            else if (header.settingsShowing)
+                header.dismissSettings()
             else if (tasks.adding)
                 tasks.cancel()
             else

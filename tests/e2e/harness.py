@@ -765,14 +765,15 @@ class Accessibility:
 
     def tree(self):
         """Every accessible object as a dict: role, name, description, x, y, width, height,
-        states (a set), actions (a list) and showing."""
+        states (a set), actions (a list), showing, and value: (current, minimum, maximum) or None."""
         nodes = []
         for line in self._script().stdout.splitlines():
-            role, name, description, x, y, w, h, states, actions = line.split("\t")
+            role, name, description, x, y, w, h, states, actions, value = line.split("\t")
             states = set(filter(None, states.split(",")))
             nodes.append({"role": role, "name": name, "description": description, "x": int(x), "y": int(y),
                           "width": int(w), "height": int(h), "states": states,
-                          "actions": list(filter(None, actions.split(","))), "showing": "showing" in states})
+                          "actions": list(filter(None, actions.split(","))), "showing": "showing" in states,
+                          "value": tuple(float(v) for v in value.split(",")) if value else None})
         return nodes
 
     def find(self, name, role=None, states=()):
@@ -786,6 +787,12 @@ class Accessibility:
     def wait_for(self, name, role=None, states=()):
         described = ", ".join([role or "any role", *sorted(states)])
         return wait_until(lambda: self.find(name, role, states), message=f'"{name}" ({described}) on screen')
+
+    def set_value(self, role, name, value):
+        """Sets the value of the first object on screen with this role and name, as a screen
+        reader does; fails when there is none."""
+        result = self._script("--set", str(value), role, name)
+        check(result.returncode == 0, f'cannot set {role} "{name}" to {value}: {result.stderr.strip()}')
 
     def do(self, action, role, name, description=None):
         """Performs an accessible action (e.g. "Press") on the first object on screen with this

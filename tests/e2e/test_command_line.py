@@ -108,7 +108,8 @@ def test_commands_drive_the_running_vantel():
         d.launch(PROGRAM, clock.env)
         docked_icon(d)
         expect(d, ["--status"], out="25:00\n")
-        check(status_json(d) == {"mode": "focus", "phase": "idle", "secondsLeft": 1500, "title": "25:00"},
+        check(status_json(d) == {"mode": "focus", "phase": "idle", "secondsLeft": 1500, "lengthSeconds": 1500,
+                                 "title": "25:00"},
               f"idle status: {status_json(d)}")
         follower = Follower(d)
         check(follower.next()[1] == "25:00", "the follower's first line is not the idle title")

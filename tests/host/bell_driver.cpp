@@ -43,7 +43,7 @@ int main(int argc, char** argv)
     const int ringMs = argc > 1 ? std::atoi(argv[1]) : 7600;
 
     VantelAudioPlayer player([] { return std::make_unique<MarkedEngine>(); });
-    QTimer::singleShot(0, &player, &VantelAudioPlayer::startBell);
+    QTimer::singleShot(0, &player, [&player] { player.startBell(); });
     QTimer::singleShot(ringMs, Qt::PreciseTimer, &player, [&player] {
         std::fprintf(stderr, "stop %lld\n", static_cast<long long>(clock_.elapsed()));
         player.stopBell();

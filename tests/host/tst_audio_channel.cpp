@@ -12,8 +12,12 @@ namespace {
 // Records the bell operations it is asked for in a log that outlives it.
 struct FakePlayer {
     QStringList* log;
-    void startBell() { log->append(QStringLiteral("startBell")); }
+    void startBell(double gain) { log->append(withGain(QStringLiteral("startBell"), gain)); }
     void stopBell() { log->append(QStringLiteral("stopBell")); }
+    void strikeBell(double gain) { log->append(withGain(QStringLiteral("strikeBell"), gain)); }
+    static QString withGain(const QString& name, double gain) {
+        return gain == 1.0 ? name : name + QStringLiteral(" %1").arg(gain);
+    }
 };
 
 // Stands in for the main window: the handler reaches the player through it.
@@ -49,8 +53,20 @@ void TestAudioChannel::answersBellRequests_data() {
     const QStringList nothing;
     QTest::newRow("startBell") << "startBell" << none << false << QStringList{"startBell"} << Kind::Success;
     QTest::newRow("stopBell") << "stopBell" << none << false << QStringList{"stopBell"} << Kind::Success;
-    QTest::newRow("startBell with arguments")
-        << "startBell" << someArguments << false << QStringList{"startBell"} << Kind::Success;
+    QTest::newRow("startBell with a volume and more")
+        << "startBell" << someArguments << false << QStringList{"startBell 0.5"} << Kind::Success;
+    const auto volume = [](const QCborValue& value) { return QCborValue(QCborMap{{QStringLiteral("volume"), value}}); };
+    QTest::newRow("strikeBell") << "strikeBell" << volume(0.25) << false << QStringList{"strikeBell 0.25"}
+                                << Kind::Success;
+    QTest::newRow("strikeBell without arguments") << "strikeBell" << none << false << QStringList{"strikeBell"}
+                                                  << Kind::Success;
+    QTest::newRow("volume above the full level") << "startBell" << volume(3) << false << QStringList{"startBell"}
+                                                 << Kind::Success;
+    QTest::newRow("negative volume") << "strikeBell" << volume(-0.5) << false << QStringList{"strikeBell 0"}
+                                     << Kind::Success;
+    QTest::newRow("volume as text") << "startBell" << volume(QStringLiteral("0.5")) << false
+                                    << QStringList{"startBell"} << Kind::Success;
+    QTest::newRow("strikeBell, window gone") << "strikeBell" << none << true << nothing << Kind::Success;
     QTest::newRow("stopBell with a text argument")
         << "stopBell" << QCborValue(QStringLiteral("now")) << false << QStringList{"stopBell"} << Kind::Success;
     QTest::newRow("other letter case") << "StartBell" << none << false << nothing << Kind::NotImplemented;

@@ -18,6 +18,8 @@ struct EngineLog {
         std::size_t frames = 0;
         int rate = 0;
         bool samplesMatch = false;
+        // The played samples over the full-level strike's, where those are not silent.
+        double gain = 0;
     };
     std::vector<Entry> engines;
     bool failStart = false;
@@ -41,7 +43,10 @@ public:
         EngineLog::Entry& e = entry();
         e.frames = samples.size();
         e.rate = rate;
-        e.samplesMatch = samples == synthesizeBellStrike();
+        const std::vector<float> full = synthesizeBellStrike();
+        e.samplesMatch = samples == full;
+        // Frame 1000 is well inside the strike, far from silence.
+        e.gain = samples.size() == full.size() ? double(samples[1000]) / double(full[1000]) : 0;
         if (log_->failStart) {
             *error = QStringLiteral("Connection refused");
             return false;
@@ -237,6 +242,38 @@ private slots:
         r.timers.fireLive();
         QCOMPARE(quiet.finish(), QByteArray());
         QCOMPARE(r.engines->live(), std::vector<int>{3});
+    }
+
+    void gainScalesEveryStrike()
+    {
+        Rig r;
+        r.player->startBell(0.5);
+        r.timers.fireLive();
+        QCOMPARE(r.engines->engines.size(), std::size_t(2));
+        for (const auto& strike : r.engines->engines)
+            QVERIFY2(qAbs(strike.gain - 0.5) < 1e-6, qPrintable(QString::number(strike.gain)));
+
+        // A single strike at a new gain: the ringing goes on, at that gain.
+        r.player->strikeBell(0.2);
+        QCOMPARE(r.timers.aliveCount(), 1);
+        QCOMPARE(r.engines->live(), std::vector<int>{2});
+        r.timers.fireLive();
+        QVERIFY(qAbs(r.engines->engines[3].gain - 0.2) < 1e-6);
+
+        // A start without a gain rings at the full level again.
+        r.player->startBell();
+        QVERIFY(r.engines->engines[4].samplesMatch);
+    }
+
+    void strikeWhileIdleRingsOnce()
+    {
+        Rig r;
+        r.player->strikeBell(0.7);
+        QCOMPARE(r.engines->live(), std::vector<int>{0});
+        QVERIFY(qAbs(r.engines->engines[0].gain - 0.7) < 1e-6);
+        QVERIFY(r.timers.timers.empty());
+        r.player->stopBell();
+        QVERIFY(r.engines->live().empty());
     }
 
     void timerActionOutlivingPlayerDoesNothing()

@@ -5,6 +5,7 @@
 #include "pending_writes.h"
 #include "preferences.h"
 #include "quotes_provider.h"
+#include "settings_provider.h"
 #include "timer_provider.h"
 
 #include <QCborArray>
@@ -70,7 +71,8 @@ TimerNotifier& TestPlatform::useHandTickedTimer() {
     auto* timer = new TimerNotifier([this] { return nowMicros; },
                                     [](std::chrono::milliseconds, std::function<void()>) -> std::unique_ptr<Ticker> {
                                         return std::make_unique<Idle>();
-                                    });
+                                    },
+                                    &scope.read(settingsProvider));
     scope.override(timerProvider, timer);
     return *timer;
 }

@@ -1,5 +1,6 @@
 #include "bounded_wait.h"
 #include "instance_commands.h"
+#include "settings_provider.h"
 #include "test_platform.h"
 #include "timer_provider.h"
 #include "tray_service.h"
@@ -25,8 +26,13 @@ void enter(TimerNotifier& timer, qint64& now, TimerPhase phase) {
         timer.pause();
 }
 
-QCborMap statusOf(const QString& mode, const QString& phase, qint64 secondsLeft, const QString& title) {
-    return {{u"mode"_s, mode}, {u"phase"_s, phase}, {u"secondsLeft"_s, secondsLeft}, {u"title"_s, title}};
+QCborMap statusOf(const QString& mode, const QString& phase, qint64 secondsLeft, const QString& title,
+                  qint64 lengthSeconds = 1500) {
+    return {{u"mode"_s, mode},
+            {u"phase"_s, phase},
+            {u"secondsLeft"_s, secondsLeft},
+            {u"lengthSeconds"_s, lengthSeconds},
+            {u"title"_s, title}};
 }
 
 // The reports of the status that the app has sent to the host so far.
@@ -180,7 +186,13 @@ void TestInstanceCommands::theStatusIsTheTrayTitleAndTheTimer() {
     timer.start();
     platform.nowMicros += 900 * second;
     timer._tick();
-    QCOMPARE(status(), statusOf(u"long"_s, u"done"_s, 0, u"Done! 🍅"_s));
+    QCOMPARE(status(), statusOf(u"long"_s, u"done"_s, 0, u"Done! 🍅"_s, 900));
+
+    // The length chosen for a mode: the status and the tray follow it once the mode is idle.
+    platform.scope.read(settingsProvider).setLongBreakMinutes(20);
+    QCOMPARE(status(), statusOf(u"long"_s, u"done"_s, 0, u"Done! 🍅"_s, 900));
+    timer.reset();
+    QCOMPARE(status(), statusOf(u"long"_s, u"idle"_s, 1200, u"20:00"_s, 1200));
 }
 
 void TestInstanceCommands::followersHearOfEachChangeOnlyWhileTheyFollow() {

@@ -1,6 +1,7 @@
 #include "bounded_wait.h"
 #include "log_capture.h"
 #include "quotes_provider.h"
+#include "settings_provider.h"
 #include "test_platform.h"
 #include "timer_provider.h"
 #include "vantel_root.h"
@@ -87,6 +88,8 @@ private slots:
     void becomesAWindowOnlyWithoutATrayHost();
     void aWindowStaysOnBlurAndCarriesTheTimeInItsTitle();
     void followsATrayHostThatComesAndGoes();
+    void aSessionThatGoesOnByItselfStrikesOnceAndIsAnnounced();
+    void theBellRingsAtTheChosenVolume();
 };
 
 void TestVantelRoot::placesThePanelUnderTheTrayIcon_data() {
@@ -311,6 +314,33 @@ void TestVantelRoot::eachOpeningAsksForOneQuote() {
     QTRY_COMPARE(platform.quotesService.requests.size(), 2);
 }
 
+namespace {
+// The notification calls the app has sent so far, as "notify <summary>" and "withdraw".
+QStringList notificationsSent(TestPlatform& platform) {
+    // A round trip through the event loop: every message the app sent before it has arrived.
+    waitBounded(platform.instance.send("none"));
+    QStringList sent;
+    for (const MethodCall& call : platform.notifications.calls)
+        sent.append((call.method + u' ' + call.arguments.toMap().value(u"summary"_s).toString()).trimmed());
+    return sent;
+}
+
+// A root with its alarm wired to the bell, on a hand-ticked timer.
+struct Wired {
+    TestPlatform platform;
+    TimerNotifier* timer = &platform.useHandTickedTimer();
+    VantelRoot root{platform.scope};
+    SettingsNotifier& settings = platform.scope.read(settingsProvider);
+    Wired() { root._wireAlarm(); }
+};
+
+void runFocusToZero(TestPlatform& platform, TimerNotifier& timer) {
+    timer.start();
+    platform.nowMicros += fullLength(TimerMode::focus) * 1000000;
+    timer._tick();
+}
+} // namespace
+
 void TestVantelRoot::anAlarmWhileHiddenIsAnnounced_data() {
     QTest::addColumn<TimerMode>("mode");
     QTest::addColumn<QString>("panel"); // "hidden", "shown" or "opening" when the countdown ends
@@ -360,12 +390,51 @@ void TestVantelRoot::anAlarmWhileHiddenIsAnnounced() {
         waitBounded(root._showPanel());
     timer->reset();
 
-    // A round trip through the event loop: every message the app sent before it has arrived.
+    QCOMPARE(notificationsSent(platform), calls);
+}
+
+void TestVantelRoot::aSessionThatGoesOnByItselfStrikesOnceAndIsAnnounced() {
+    Wired w;
+    TestPlatform& platform = w.platform;
+    TimerNotifier* timer = w.timer;
+    SettingsNotifier& settings = w.settings;
+    settings.setMoveToNext(true);
+    settings.setStartByItself(true);
+    settings.setBellVolume(40);
+    waitBounded(platform.instance.send("none"));
+    platform.clearCalls();
+
+    runFocusToZero(platform, *timer);
+    QCOMPARE(timer->phase(), TimerPhase::running);
+    QCOMPARE(timer->mode(), TimerMode::shortBreak);
+    // Seen in the panel, the announcement is taken back.
+    waitBounded(w.root._showPanel());
+
+    QCOMPARE(notificationsSent(platform), (QStringList{u"notify Focus time's up! 🍅"_s, u"withdraw"_s}));
+    QCOMPARE(platform.audio.methods(), QStringList{u"strikeBell"_s});
+    QCOMPARE(platform.audio.calls.first().arguments.toMap().value(u"volume"_s).toDouble(), 0.4);
+}
+
+void TestVantelRoot::theBellRingsAtTheChosenVolume() {
+    Wired w;
+    TestPlatform& platform = w.platform;
+    TimerNotifier* timer = w.timer;
+    SettingsNotifier& settings = w.settings;
+    // A new level is struck once, so the user hears it; at 0 nothing is sent at all.
+    settings.setBellVolume(60);
+    settings.setBellVolume(0);
+    runFocusToZero(platform, *timer);
+    QVERIFY(timer->alarmVisible());
+    timer->dismissAlarm();
+    settings.setBellVolume(100);
+    timer->reset();
+    runFocusToZero(platform, *timer);
+
     waitBounded(platform.instance.send("none"));
     QStringList sent;
-    for (const MethodCall& call : platform.notifications.calls)
-        sent.append((call.method + u' ' + call.arguments.toMap().value(u"summary"_s).toString()).trimmed());
-    QCOMPARE(sent, calls);
+    for (const MethodCall& call : platform.audio.calls)
+        sent << (call.method + u' ' + call.arguments.toMap().value(u"volume"_s).toVariant().toString()).trimmed();
+    QCOMPARE(sent, (QStringList{u"strikeBell 0.6"_s, u"strikeBell"_s, u"startBell"_s}));
 }
 
 void TestVantelRoot::becomesAWindowOnlyWithoutATrayHost_data() {

@@ -1,5 +1,8 @@
 #include "timer_provider.h"
 
+#include "settings_provider.h"
+#include "test_platform.h"
+
 #include <QCoreApplication>
 #include <QMetaEnum>
 #include <QRegularExpression>
@@ -62,10 +65,13 @@ QString shortName(const QString& text) { return text.section(u'.', 1); }
 struct Harness {
     qint64 now = 1'780'653'600'000'000; // an ordinary moment, in microseconds
     FakeTickers tickers;
-    TimerNotifier timer{[this] { return now; }, tickers.factory()};
+    SettingsNotifier* settings;
+    TimerNotifier timer;
     QStringList log;
 
-    explicit Harness(bool callbacks) {
+    explicit Harness(bool callbacks, SettingsNotifier* settings = nullptr)
+        : settings(settings)
+        , timer([this] { return now; }, tickers.factory(), settings) {
         QObject::connect(&timer, &Notifier::stateChanged, &timer, [this] {
             const auto& state = *timer.state();
             log << u"state %1 %2 %3%4"_s.arg(shortName(toString(state.phase)), shortName(toString(state.mode)))
@@ -76,10 +82,12 @@ struct Harness {
             return;
         timer.onAlarm = [this](bool on) { log << (on ? u"alarm on"_s : u"alarm off"_s); };
         timer.onTrayTitle = [this](const QString& title) { log << u"title "_s + title; };
+        timer.onSessionEnded = [this](TimerMode ended) { log << u"ended "_s + shortName(toString(ended)); };
     }
 
     // Steps: start, pause, reset, dismiss, mode:<name>, tick (one period passes: the live
-    // tickers fire), _tick (a stray firing), +ms / -ms (the wall clock moves), | (clears the log).
+    // tickers fire), _tick (a stray firing), +ms / -ms (the wall clock moves), | (clears the log),
+    // name=value (a setting changes, e.g. focusMinutes=50).
     void run(const QString& script) {
         for (const QString& step : script.split(u' ', Qt::SkipEmptyParts)) {
             if (step == u"start")
@@ -98,6 +106,8 @@ struct Harness {
                 log.clear();
             else if (step.startsWith(u"mode:"))
                 timer.switchMode(TimerMode(QMetaEnum::fromType<TimerMode>().keyToValue(step.mid(5).toLatin1())));
+            else if (step.contains(u'='))
+                settings->setProperty(step.section(u'=', 0, 0).toLatin1(), QVariant(step.section(u'=', 1)));
             else if (step.startsWith(u'+') || step.startsWith(u'-'))
                 now += step.toLongLong() * 1000;
             else
@@ -117,6 +127,8 @@ private slots:
     void viewsHearOnlyOfChangedFields_data();
     void viewsHearOnlyOfChangedFields();
     void valueTypes();
+    void followsTheChosenRhythm_data();
+    void followsTheChosenRhythm();
     void eventLoopTickerMayBeDroppedWhileFiring();
 };
 
@@ -225,6 +237,94 @@ void TestTimerProvider::stateMachine() {
             QCOMPARE(h.log, stateChanges);
         }
     }
+}
+
+void TestTimerProvider::followsTheChosenRhythm_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("phase");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<qint64>("remaining");
+    QTest::addColumn<qint64>("length");
+    QTest::addColumn<int>("focusDone");
+    // Everything notified after the last "|", in order.
+    QTest::addColumn<QStringList>("log");
+
+    // A focus session and a short break, each run to zero and dismissed.
+    const QString focus = u" start +1500000 tick dismiss"_s;
+    const QString pause = u" start +300000 tick dismiss"_s;
+    const QString moving = u"moveToNext=true"_s;
+
+    QTest::newRow("a length changed while idle shows at once")
+        << "| focusMinutes=50" << "idle" << "focus" << 3000LL << 3000LL << 0
+        << QStringList{"state idle focus 3000", "title 50:00"};
+    QTest::newRow("a running session keeps its length")
+        << "start +1000 tick | focusMinutes=50 +1000 tick" << "running" << "focus" << 1498LL << 1500LL << 0
+        << QStringList{"state running focus 1498", "title 24:58"};
+    QTest::newRow("a paused session keeps its length, its reset takes the new one")
+        << "start +1000 tick pause focusMinutes=1 | reset" << "idle" << "focus" << 60LL << 60LL << 0
+        << QStringList{"alarm off", "state idle focus 60", "title 01:00"};
+    QTest::newRow("another mode's length waits for its mode")
+        << "shortBreakMinutes=10 | mode:shortBreak" << "idle" << "shortBreak" << 600LL << 600LL << 0
+        << QStringList{"alarm off", "state idle shortBreak 600", "title 10:00"};
+    QTest::newRow("without moving on, a dismissed session stays done")
+        << u"moveToNext=false start +1500000 tick | dismiss"_s << "done" << "focus" << 0LL << 1500LL << 0
+        << QStringList{"alarm off", "state done focus 0"};
+    QTest::newRow("a focus session leads to the short break")
+        << moving + u" start +1500000 tick | dismiss"_s << "idle" << "shortBreak" << 300LL << 300LL << 1
+        << QStringList{"alarm off", "state idle shortBreak 300", "title 05:00"};
+    QTest::newRow("a break leads to focus") << moving + focus + u" | "_s + pause << "idle" << "focus" << 1500LL
+                                             << 1500LL << 1
+                                             << QStringList{"state running shortBreak 300",
+                                                            "state running shortBreak 0", "title 00:00",
+                                                            "state done shortBreak 0 alarm", "alarm on",
+                                                            "title Done! 🍅", "alarm off", "state idle focus 1500",
+                                                            "title 25:00"};
+    QTest::newRow("the fourth focus session leads to the long break")
+        << moving + focus + pause + focus + pause + focus + pause + u" start +1500000 tick | dismiss"_s << "idle"
+        << "longBreak" << 900LL << 900LL << 4 << QStringList{"alarm off", "state idle longBreak 900", "title 15:00"};
+    QTest::newRow("after the long break the cycle starts again")
+        << moving + u" longBreakAfter=2"_s + focus + pause + focus + u" start +900000 tick | dismiss"_s << "idle"
+        << "focus" << 1500LL << 1500LL << 0 << QStringList{"alarm off", "state idle focus 1500", "title 25:00"};
+    QTest::newRow("reset keeps the count") << moving + focus + pause + u" start +1000 tick | reset"_s << "idle"
+                                          << "focus" << 1500LL << 1500LL << 1
+                                          << QStringList{"alarm off", "state idle focus 1500", "title 25:00"};
+    QTest::newRow("by itself: one strike and the next session runs at once")
+        << moving + u" startByItself=true start | +1500000 tick"_s << "running" << "shortBreak" << 300LL << 300LL
+        << 1
+        << QStringList{"state running focus 0", "title 00:00", "state running shortBreak 300", "ended focus",
+                       "title 05:00"};
+    QTest::newRow("by itself, the next session counts from the end")
+        << moving + u" startByItself=true start +1500000 tick | +500 tick"_s << "running" << "shortBreak" << 299LL
+        << 300LL << 1 << QStringList{"state running shortBreak 299", "title 04:59"};
+    QTest::newRow("by itself needs moving on")
+        << u"startByItself=true start | +1500000 tick"_s << "done" << "focus" << 0LL << 1500LL << 0
+        << QStringList{"state running focus 0", "title 00:00", "state done focus 0 alarm", "alarm on",
+                       "title Done! 🍅"};
+}
+
+void TestTimerProvider::followsTheChosenRhythm() {
+    QFETCH(QString, script);
+    QFETCH(QString, phase);
+    QFETCH(QString, mode);
+    QFETCH(qint64, remaining);
+    QFETCH(qint64, length);
+    QFETCH(int, focusDone);
+    QFETCH(QStringList, log);
+
+    TestPlatform platform;
+    SettingsNotifier& settings = platform.scope.read(settingsProvider);
+    Harness h(true, &settings);
+    h.run(script);
+    const auto& state = *h.timer.state();
+    QCOMPARE(shortName(toString(state.phase)), phase);
+    QCOMPARE(shortName(toString(state.mode)), mode);
+    QCOMPARE(state.remaining, remaining);
+    QCOMPARE(state.length, length);
+    QCOMPARE(state.progress(), double(remaining) / double(length));
+    QVERIFY(!state.alarmVisible || state.phase == TimerPhase::done);
+    QCOMPARE(h.tickers.live(), int(state.phase == TimerPhase::running));
+    QCOMPARE(settings.focusDone(), focusDone);
+    QCOMPARE(h.log, log);
 }
 
 void TestTimerProvider::viewsHearOnlyOfChangedFields_data() {

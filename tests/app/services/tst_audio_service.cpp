@@ -5,6 +5,7 @@
 #include "timer_provider.h"
 #include "vantel_root.h"
 
+#include <QCborMap>
 #include <QTest>
 
 namespace {
@@ -38,6 +39,8 @@ private slots:
     void playingFollowsWhatWasAskedFor_data();
     void playingFollowsWhatWasAskedFor();
     void requestsWhileACallIsUnderway();
+    void theVolumeGoesWithTheRequest_data();
+    void theVolumeGoesWithTheRequest();
     void noHandlerOnTheHostSide();
     void openingThePanelDuringTheAlarmStopsTheBellOnce();
 };
@@ -95,6 +98,52 @@ void TestAudioService::playingFollowsWhatWasAskedFor() {
         // The error's own words follow the tag.
         QVERIFY2(log.lines.first().size() > logged.size(), qPrintable(log.lines.first()));
     }
+}
+
+void TestAudioService::theVolumeGoesWithTheRequest_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("volume");
+    // "method" or "method volume", for each call sent.
+    QTest::addColumn<QStringList>("sent");
+    QTest::addColumn<bool>("playing");
+    // Whether the bell rings (started at the full level) before the call.
+    QTest::addColumn<bool>("ringing");
+    QTest::newRow("start at the full level") << "start" << 100 << QStringList{"startBell"} << true << false;
+    QTest::newRow("start at half") << "start" << 50 << QStringList{"startBell 0.5"} << true << false;
+    QTest::newRow("start at 0 sends nothing") << "start" << 0 << QStringList{} << false << false;
+    QTest::newRow("strike at a third") << "strike" << 30 << QStringList{"strikeBell 0.3"} << false << false;
+    QTest::newRow("strike at the full level") << "strike" << 100 << QStringList{"strikeBell"} << false << false;
+    QTest::newRow("strike at 0 sends nothing") << "strike" << 0 << QStringList{} << false << false;
+    QTest::newRow("strike at a third while ringing") << "strike" << 30 << QStringList{"startBell", "strikeBell 0.3"}
+                                                     << true << true;
+    QTest::newRow("strike at 0 while ringing silences the bell")
+        << "strike" << 0 << QStringList{"startBell", "stopBell"} << false << true;
+}
+
+void TestAudioService::theVolumeGoesWithTheRequest() {
+    QFETCH(QString, operation);
+    QFETCH(int, volume);
+    QFETCH(QStringList, sent);
+    QFETCH(bool, playing);
+    QFETCH(bool, ringing);
+
+    TestPlatform platform;
+    AudioService& audio = platform.scope.read(audioService);
+    if (ringing)
+        waitBounded(audio.start());
+    waitBounded(operation == "start" ? audio.start(volume) : audio.strike(volume));
+    QCOMPARE(audio.playing(), playing);
+    // A bell never asked for is not stopped either.
+    waitBounded(audio.stop());
+
+    QStringList calls;
+    for (const MethodCall& call : std::as_const(platform.audio.calls)) {
+        const QCborValue gain = call.arguments.toMap().value(QStringLiteral("volume"));
+        calls << (call.arguments.isNull() ? call.method : call.method + QStringLiteral(" %1").arg(gain.toDouble()));
+    }
+    if (playing)
+        sent << "stopBell";
+    QCOMPARE(calls, sent);
 }
 
 void TestAudioService::requestsWhileACallIsUnderway() {
