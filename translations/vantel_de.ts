@@ -42,60 +42,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: vantel [option]
-A focus timer in the system tray. Without an option, starts Vantel, or opens or closes
-the panel of the Vantel that already runs.
-
-Options for the running Vantel:
-  --toggle                  open the panel, or close it when it is open
-  --show                    open the panel
-  --hide                    close the panel
-  --start                   start or resume the countdown
-  --pause                   pause the countdown
-  --reset                   reset the countdown to its mode&apos;s full length
-  --mode focus|short|long   switch the mode (not while the countdown runs)
-  --status                  print the tray title once: 24:13, 25:00, Done! 🍅
-  --status --follow         print it again at every change, until Vantel quits
-  --status --json           print mode, phase, seconds left and title as JSON, one
-                            object per line (also with --follow)
-
-Options that read the focus record, whether or not Vantel runs:
-  --stats                   print today&apos;s focus sessions, the last 7 days one line
-                            each and their total
-  --stats --days N          the same for the last N days (1 to 3660)
-  --stats --json            the same as one JSON object
-
-  -h, --help                show this help
-  -v, --version             show the version
-</source>
-        <translation>Aufruf: vantel [Option]
-Ein Fokus-Timer im Systemabschnitt der Kontrollleiste. Ohne Option startet er Vantel
-oder öffnet bzw. schließt das Panel des schon laufenden Vantel.
-
-Optionen für das laufende Vantel:
-  --toggle                  das Panel öffnen, oder schließen, wenn es offen ist
-  --show                    das Panel öffnen
-  --hide                    das Panel schließen
-  --start                   den Countdown starten oder fortsetzen
-  --pause                   den Countdown anhalten
-  --reset                   den Countdown auf die volle Länge seines Modus setzen
-  --mode focus|short|long   den Modus wechseln (nicht, während der Countdown läuft)
-  --status                  den Titel in der Leiste einmal ausgeben: 24:13, 25:00, Fertig! 🍅
-  --status --follow         ihn bei jeder Änderung erneut ausgeben, bis Vantel endet
-  --status --json           Modus, Phase, verbleibende Sekunden und Titel als JSON
-                            ausgeben, ein Objekt je Zeile (auch mit --follow)
-
-Optionen, die die Fokus-Bilanz lesen, ob Vantel läuft oder nicht:
-  --stats                   die Fokus-Einheiten von heute ausgeben, die letzten 7 Tage
-                            je eine Zeile und ihre Summe
-  --stats --days N          dasselbe für die letzten N Tage (1 bis 3660)
-  --stats --json            dasselbe als ein JSON-Objekt
-
-  -h, --help                diese Hilfe zeigen
-  -v, --version             die Version zeigen
-</translation>
-    </message>
-    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument „%1“</translation>
     </message>
@@ -122,6 +68,68 @@ Optionen, die die Fokus-Bilanz lesen, ob Vantel läuft oder nicht:
     <message>
         <source>--mode takes focus, short or long, not &apos;%1&apos;</source>
         <translation>--mode erwartet focus, short oder long, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>Usage: vantel [option]
+A focus timer in the system tray. Without an option, starts Vantel, or opens or closes
+the panel of the Vantel that already runs.
+
+Options for the running Vantel:
+  --toggle                  open the panel, or close it when it is open
+  --show                    open the panel
+  --hide                    close the panel
+  --start                   start or resume the countdown
+  --pause                   pause the countdown
+  --reset                   reset the countdown to its mode&apos;s full length
+  --mode focus|short|long   switch the mode (not while the countdown runs)
+  --status                  print the tray title once: 24:13, 25:00, Done! 🍅
+  --status --follow         print it again at every change, until Vantel quits
+  --status --json           print mode, phase, seconds left, the session&apos;s length in
+                            seconds and title as JSON, one object per line (also with
+                            --follow)
+
+The lengths of the sessions, how one leads to the next and the bell&apos;s volume are
+chosen in the panel&apos;s settings (its gear).
+
+Options that read the focus record, whether or not Vantel runs:
+  --stats                   print today&apos;s focus sessions, the last 7 days one line
+                            each and their total
+  --stats --days N          the same for the last N days (1 to 3660)
+  --stats --json            the same as one JSON object
+
+  -h, --help                show this help
+  -v, --version             show the version
+</source>
+        <translation>Aufruf: vantel [Option]
+Ein Fokus-Timer im Systemabschnitt der Kontrollleiste. Ohne Option startet er Vantel
+oder öffnet bzw. schließt das Panel des schon laufenden Vantel.
+
+Optionen für das laufende Vantel:
+  --toggle                  das Panel öffnen, oder schließen, wenn es offen ist
+  --show                    das Panel öffnen
+  --hide                    das Panel schließen
+  --start                   den Countdown starten oder fortsetzen
+  --pause                   den Countdown anhalten
+  --reset                   den Countdown auf die volle Länge seines Modus setzen
+  --mode focus|short|long   den Modus wechseln (nicht, während der Countdown läuft)
+  --status                  den Titel in der Leiste einmal ausgeben: 24:13, 25:00, Fertig! 🍅
+  --status --follow         ihn bei jeder Änderung erneut ausgeben, bis Vantel endet
+  --status --json           Modus, Phase, verbleibende Sekunden, die Länge der Einheit in
+                            Sekunden und Titel als JSON ausgeben, ein Objekt je Zeile
+                            (auch mit --follow)
+
+Die Länge der Einheiten, wie eine auf die andere folgt, und die Lautstärke der Glocke
+wählst du in den Einstellungen des Panels (sein Zahnrad).
+
+Optionen, die die Fokus-Bilanz lesen, ob Vantel läuft oder nicht:
+  --stats                   die Fokus-Einheiten von heute ausgeben, die letzten 7 Tage
+                            je eine Zeile und ihre Summe
+  --stats --days N          dasselbe für die letzten N Tage (1 bis 3660)
+  --stats --json            dasselbe als ein JSON-Objekt
+
+  -h, --help                diese Hilfe zeigen
+  -v, --version             die Version zeigen
+</translation>
     </message>
 </context>
 <context>
@@ -228,6 +236,10 @@ Optionen, die die Fokus-Bilanz lesen, ob Vantel läuft oder nicht:
         <source>This desktop shows no tray: for a tray icon, add one to your panel or turn on GNOME&apos;s AppIndicator extension.</source>
         <translation>Dieser Desktop zeigt keinen Infobereich: Für ein Symbol in der Leiste füge deinem Panel einen hinzu oder schalte die GNOME-Erweiterung AppIndicator ein.</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -308,6 +320,55 @@ Optionen, die die Fokus-Bilanz lesen, ob Vantel läuft oder nicht:
     <message>
         <source>No newer quote</source>
         <translation>Kein neueres Zitat</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCard</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Focus length</source>
+        <translation>Fokusdauer</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <extracomment>Minutes, short, after a session length field.</extracomment>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Short break length</source>
+        <translation>Dauer der kurzen Pause</translation>
+    </message>
+    <message>
+        <source>Long break length</source>
+        <translation>Dauer der langen Pause</translation>
+    </message>
+    <message>
+        <source>Move to the next session</source>
+        <translation>Zur nächsten Einheit wechseln</translation>
+    </message>
+    <message>
+        <source>Long break after</source>
+        <translation>Lange Pause nach</translation>
+    </message>
+    <message>
+        <source>focus</source>
+        <extracomment>After the field &quot;Long break after&quot;: a number of focus sessions, short.</extracomment>
+        <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>Start the next session by itself</source>
+        <translation>Nächste Einheit von selbst starten</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Bell volume</source>
+        <translation>Glocke</translation>
     </message>
 </context>
 <context>
@@ -425,21 +486,6 @@ Optionen, die die Fokus-Bilanz lesen, ob Vantel läuft oder nicht:
         <translation>Starten</translation>
     </message>
     <message>
-        <source>25m Focus</source>
-        <extracomment>A mode pill: 25 minutes of focus. Keep it short, three pills share one line.</extracomment>
-        <translation>25m Fokus</translation>
-    </message>
-    <message>
-        <source>5m Break</source>
-        <extracomment>A mode pill: a 5-minute break. Keep it short.</extracomment>
-        <translation>5m Pause</translation>
-    </message>
-    <message>
-        <source>15m Break</source>
-        <extracomment>A mode pill: a 15-minute break. Keep it short.</extracomment>
-        <translation>15m Pause</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <extracomment>A tooltip and the key that does the same: &quot;Start (Space)&quot;.</extracomment>
         <translation>%1 (%2)</translation>
@@ -447,6 +493,18 @@ Optionen, die die Fokus-Bilanz lesen, ob Vantel läuft oder nicht:
     <message>
         <source>Unavailable while the timer runs</source>
         <translation>Nicht verfügbar, solange der Timer läuft</translation>
+    </message>
+    <message>
+        <source>%1m Focus</source>
+        <extracomment>A mode pill: 25 minutes of focus. Keep it short, three pills share one line.</extracomment>
+        <translation>%1m Fokus</translation>
+    </message>
+    <message>
+        <source>%1m Break</source>
+        <extracomment>A mode pill: a break of 5 minutes. Keep it short.
+----------
+A mode pill: a break of 15 minutes. Keep it short.</extracomment>
+        <translation>%1m Pause</translation>
     </message>
 </context>
 <context>

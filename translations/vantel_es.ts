@@ -42,60 +42,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: vantel [option]
-A focus timer in the system tray. Without an option, starts Vantel, or opens or closes
-the panel of the Vantel that already runs.
-
-Options for the running Vantel:
-  --toggle                  open the panel, or close it when it is open
-  --show                    open the panel
-  --hide                    close the panel
-  --start                   start or resume the countdown
-  --pause                   pause the countdown
-  --reset                   reset the countdown to its mode&apos;s full length
-  --mode focus|short|long   switch the mode (not while the countdown runs)
-  --status                  print the tray title once: 24:13, 25:00, Done! 🍅
-  --status --follow         print it again at every change, until Vantel quits
-  --status --json           print mode, phase, seconds left and title as JSON, one
-                            object per line (also with --follow)
-
-Options that read the focus record, whether or not Vantel runs:
-  --stats                   print today&apos;s focus sessions, the last 7 days one line
-                            each and their total
-  --stats --days N          the same for the last N days (1 to 3660)
-  --stats --json            the same as one JSON object
-
-  -h, --help                show this help
-  -v, --version             show the version
-</source>
-        <translation>Uso: vantel [opción]
-Un temporizador de concentración en la bandeja del sistema. Sin opción, inicia Vantel,
-o abre o cierra el panel del Vantel que ya está en ejecución.
-
-Opciones para el Vantel en ejecución:
-  --toggle                  abrir el panel, o cerrarlo si está abierto
-  --show                    abrir el panel
-  --hide                    cerrar el panel
-  --start                   iniciar o reanudar la cuenta atrás
-  --pause                   pausar la cuenta atrás
-  --reset                   devolver la cuenta atrás a la duración de su modo
-  --mode focus|short|long   cambiar de modo (no mientras corre la cuenta atrás)
-  --status                  mostrar una vez el título de la bandeja: 24:13, 25:00, ¡Listo! 🍅
-  --status --follow         mostrarlo de nuevo en cada cambio, hasta que Vantel termine
-  --status --json           mostrar modo, fase, segundos restantes y título en JSON,
-                            un objeto por línea (también con --follow)
-
-Opciones que leen el registro de concentración, esté Vantel en ejecución o no:
-  --stats                   mostrar las sesiones de hoy, los últimos 7 días, una línea
-                            cada uno, y su total
-  --stats --days N          lo mismo para los últimos N días (de 1 a 3660)
-  --stats --json            lo mismo como un único objeto JSON
-
-  -h, --help                mostrar esta ayuda
-  -v, --version             mostrar la versión
-</translation>
-    </message>
-    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argumento inesperado «%1»</translation>
     </message>
@@ -122,6 +68,68 @@ Opciones que leen el registro de concentración, esté Vantel en ejecución o no
     <message>
         <source>--mode takes focus, short or long, not &apos;%1&apos;</source>
         <translation>--mode espera focus, short o long, no «%1»</translation>
+    </message>
+    <message>
+        <source>Usage: vantel [option]
+A focus timer in the system tray. Without an option, starts Vantel, or opens or closes
+the panel of the Vantel that already runs.
+
+Options for the running Vantel:
+  --toggle                  open the panel, or close it when it is open
+  --show                    open the panel
+  --hide                    close the panel
+  --start                   start or resume the countdown
+  --pause                   pause the countdown
+  --reset                   reset the countdown to its mode&apos;s full length
+  --mode focus|short|long   switch the mode (not while the countdown runs)
+  --status                  print the tray title once: 24:13, 25:00, Done! 🍅
+  --status --follow         print it again at every change, until Vantel quits
+  --status --json           print mode, phase, seconds left, the session&apos;s length in
+                            seconds and title as JSON, one object per line (also with
+                            --follow)
+
+The lengths of the sessions, how one leads to the next and the bell&apos;s volume are
+chosen in the panel&apos;s settings (its gear).
+
+Options that read the focus record, whether or not Vantel runs:
+  --stats                   print today&apos;s focus sessions, the last 7 days one line
+                            each and their total
+  --stats --days N          the same for the last N days (1 to 3660)
+  --stats --json            the same as one JSON object
+
+  -h, --help                show this help
+  -v, --version             show the version
+</source>
+        <translation>Uso: vantel [opción]
+Un temporizador de concentración en la bandeja del sistema. Sin opción, inicia Vantel,
+o abre o cierra el panel del Vantel que ya está en ejecución.
+
+Opciones para el Vantel en ejecución:
+  --toggle                  abrir el panel, o cerrarlo si está abierto
+  --show                    abrir el panel
+  --hide                    cerrar el panel
+  --start                   iniciar o reanudar la cuenta atrás
+  --pause                   pausar la cuenta atrás
+  --reset                   devolver la cuenta atrás a la duración de su modo
+  --mode focus|short|long   cambiar de modo (no mientras corre la cuenta atrás)
+  --status                  mostrar una vez el título de la bandeja: 24:13, 25:00, ¡Listo! 🍅
+  --status --follow         mostrarlo de nuevo en cada cambio, hasta que Vantel termine
+  --status --json           mostrar modo, fase, segundos restantes, la duración de la
+                            sesión en segundos y título en JSON, un objeto por línea
+                            (también con --follow)
+
+La duración de las sesiones, cómo sigue una a otra y el volumen de la campana se
+eligen en los ajustes del panel (su engranaje).
+
+Opciones que leen el registro de concentración, esté Vantel en ejecución o no:
+  --stats                   mostrar las sesiones de hoy, los últimos 7 días, una línea
+                            cada uno, y su total
+  --stats --days N          lo mismo para los últimos N días (de 1 a 3660)
+  --stats --json            lo mismo como un único objeto JSON
+
+  -h, --help                mostrar esta ayuda
+  -v, --version             mostrar la versión
+</translation>
     </message>
 </context>
 <context>
@@ -228,6 +236,10 @@ Opciones que leen el registro de concentración, esté Vantel en ejecución o no
         <source>This desktop shows no tray: for a tray icon, add one to your panel or turn on GNOME&apos;s AppIndicator extension.</source>
         <translation>Este escritorio no muestra bandeja: para tener un icono, añade una a tu panel o activa la extensión AppIndicator de GNOME.</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -308,6 +320,55 @@ Opciones que leen el registro de concentración, esté Vantel en ejecución o no
     <message>
         <source>No newer quote</source>
         <translation>No hay cita siguiente</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCard</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Focus length</source>
+        <translation>Concentración</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <extracomment>Minutes, short, after a session length field.</extracomment>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Short break length</source>
+        <translation>Descanso corto</translation>
+    </message>
+    <message>
+        <source>Long break length</source>
+        <translation>Descanso largo</translation>
+    </message>
+    <message>
+        <source>Move to the next session</source>
+        <translation>Pasar a la siguiente sesión</translation>
+    </message>
+    <message>
+        <source>Long break after</source>
+        <translation>Descanso largo tras</translation>
+    </message>
+    <message>
+        <source>focus</source>
+        <extracomment>After the field &quot;Long break after&quot;: a number of focus sessions, short.</extracomment>
+        <translation>focos</translation>
+    </message>
+    <message>
+        <source>Start the next session by itself</source>
+        <translation>Iniciar sola la siguiente sesión</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Bell volume</source>
+        <translation>Volumen</translation>
     </message>
 </context>
 <context>
@@ -425,21 +486,6 @@ Opciones que leen el registro de concentración, esté Vantel en ejecución o no
         <translation>Iniciar</translation>
     </message>
     <message>
-        <source>25m Focus</source>
-        <extracomment>A mode pill: 25 minutes of focus. Keep it short, three pills share one line.</extracomment>
-        <translation>Foco 25m</translation>
-    </message>
-    <message>
-        <source>5m Break</source>
-        <extracomment>A mode pill: a 5-minute break. Keep it short.</extracomment>
-        <translation>Pausa 5m</translation>
-    </message>
-    <message>
-        <source>15m Break</source>
-        <extracomment>A mode pill: a 15-minute break. Keep it short.</extracomment>
-        <translation>Pausa 15m</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <extracomment>A tooltip and the key that does the same: &quot;Start (Space)&quot;.</extracomment>
         <translation>%1 (%2)</translation>
@@ -447,6 +493,18 @@ Opciones que leen el registro de concentración, esté Vantel en ejecución o no
     <message>
         <source>Unavailable while the timer runs</source>
         <translation>No disponible mientras corre el temporizador</translation>
+    </message>
+    <message>
+        <source>%1m Focus</source>
+        <extracomment>A mode pill: 25 minutes of focus. Keep it short, three pills share one line.</extracomment>
+        <translation>Foco %1m</translation>
+    </message>
+    <message>
+        <source>%1m Break</source>
+        <extracomment>A mode pill: a break of 5 minutes. Keep it short.
+----------
+A mode pill: a break of 15 minutes. Keep it short.</extracomment>
+        <translation>Pausa %1m</translation>
     </message>
 </context>
 <context>

@@ -42,60 +42,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: vantel [option]
-A focus timer in the system tray. Without an option, starts Vantel, or opens or closes
-the panel of the Vantel that already runs.
-
-Options for the running Vantel:
-  --toggle                  open the panel, or close it when it is open
-  --show                    open the panel
-  --hide                    close the panel
-  --start                   start or resume the countdown
-  --pause                   pause the countdown
-  --reset                   reset the countdown to its mode&apos;s full length
-  --mode focus|short|long   switch the mode (not while the countdown runs)
-  --status                  print the tray title once: 24:13, 25:00, Done! 🍅
-  --status --follow         print it again at every change, until Vantel quits
-  --status --json           print mode, phase, seconds left and title as JSON, one
-                            object per line (also with --follow)
-
-Options that read the focus record, whether or not Vantel runs:
-  --stats                   print today&apos;s focus sessions, the last 7 days one line
-                            each and their total
-  --stats --days N          the same for the last N days (1 to 3660)
-  --stats --json            the same as one JSON object
-
-  -h, --help                show this help
-  -v, --version             show the version
-</source>
-        <translation>Utilisation : vantel [option]
-Un minuteur de concentration dans la zone de notification. Sans option, démarre Vantel,
-ou ouvre ou ferme le panneau du Vantel déjà lancé.
-
-Options pour le Vantel lancé :
-  --toggle                  ouvrir le panneau, ou le fermer s’il est ouvert
-  --show                    ouvrir le panneau
-  --hide                    fermer le panneau
-  --start                   démarrer ou reprendre le compte à rebours
-  --pause                   mettre le compte à rebours en pause
-  --reset                   remettre le compte à rebours à la durée de son mode
-  --mode focus|short|long   changer de mode (pas pendant le compte à rebours)
-  --status                  afficher une fois le titre de l’icône : 24:13, 25:00, Terminé ! 🍅
-  --status --follow         l’afficher à chaque changement, jusqu’à la fin de Vantel
-  --status --json           afficher le mode, la phase, les secondes restantes et le
-                            titre en JSON, un objet par ligne (aussi avec --follow)
-
-Options qui lisent le bilan de concentration, que Vantel soit lancé ou non :
-  --stats                   afficher les séances d’aujourd’hui, les 7 derniers jours,
-                            une ligne chacun, et leur total
-  --stats --days N          la même chose pour les N derniers jours (1 à 3660)
-  --stats --json            la même chose en un seul objet JSON
-
-  -h, --help                afficher cette aide
-  -v, --version             afficher la version
-</translation>
-    </message>
-    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argument inattendu « %1 »</translation>
     </message>
@@ -122,6 +68,68 @@ Options qui lisent le bilan de concentration, que Vantel soit lancé ou non :
     <message>
         <source>--mode takes focus, short or long, not &apos;%1&apos;</source>
         <translation>--mode attend focus, short ou long, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>Usage: vantel [option]
+A focus timer in the system tray. Without an option, starts Vantel, or opens or closes
+the panel of the Vantel that already runs.
+
+Options for the running Vantel:
+  --toggle                  open the panel, or close it when it is open
+  --show                    open the panel
+  --hide                    close the panel
+  --start                   start or resume the countdown
+  --pause                   pause the countdown
+  --reset                   reset the countdown to its mode&apos;s full length
+  --mode focus|short|long   switch the mode (not while the countdown runs)
+  --status                  print the tray title once: 24:13, 25:00, Done! 🍅
+  --status --follow         print it again at every change, until Vantel quits
+  --status --json           print mode, phase, seconds left, the session&apos;s length in
+                            seconds and title as JSON, one object per line (also with
+                            --follow)
+
+The lengths of the sessions, how one leads to the next and the bell&apos;s volume are
+chosen in the panel&apos;s settings (its gear).
+
+Options that read the focus record, whether or not Vantel runs:
+  --stats                   print today&apos;s focus sessions, the last 7 days one line
+                            each and their total
+  --stats --days N          the same for the last N days (1 to 3660)
+  --stats --json            the same as one JSON object
+
+  -h, --help                show this help
+  -v, --version             show the version
+</source>
+        <translation>Utilisation : vantel [option]
+Un minuteur de concentration dans la zone de notification. Sans option, démarre Vantel,
+ou ouvre ou ferme le panneau du Vantel déjà lancé.
+
+Options pour le Vantel lancé :
+  --toggle                  ouvrir le panneau, ou le fermer s’il est ouvert
+  --show                    ouvrir le panneau
+  --hide                    fermer le panneau
+  --start                   démarrer ou reprendre le compte à rebours
+  --pause                   mettre le compte à rebours en pause
+  --reset                   remettre le compte à rebours à la durée de son mode
+  --mode focus|short|long   changer de mode (pas pendant le compte à rebours)
+  --status                  afficher une fois le titre de l’icône : 24:13, 25:00, Terminé ! 🍅
+  --status --follow         l’afficher à chaque changement, jusqu’à la fin de Vantel
+  --status --json           afficher le mode, la phase, les secondes restantes, la durée
+                            de la séance en secondes et le titre en JSON, un objet par
+                            ligne (aussi avec --follow)
+
+La durée des séances, l’enchaînement de l’une à l’autre et le volume de la cloche se
+choisissent dans les réglages du panneau (son engrenage).
+
+Options qui lisent le bilan de concentration, que Vantel soit lancé ou non :
+  --stats                   afficher les séances d’aujourd’hui, les 7 derniers jours,
+                            une ligne chacun, et leur total
+  --stats --days N          la même chose pour les N derniers jours (1 à 3660)
+  --stats --json            la même chose en un seul objet JSON
+
+  -h, --help                afficher cette aide
+  -v, --version             afficher la version
+</translation>
     </message>
 </context>
 <context>
@@ -228,6 +236,10 @@ Options qui lisent le bilan de concentration, que Vantel soit lancé ou non :
         <source>This desktop shows no tray: for a tray icon, add one to your panel or turn on GNOME&apos;s AppIndicator extension.</source>
         <translation>Ce bureau n’affiche pas de zone de notification : pour une icône, ajoutez-en une à votre barre ou activez l’extension AppIndicator de GNOME.</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -308,6 +320,55 @@ Options qui lisent le bilan de concentration, que Vantel soit lancé ou non :
     <message>
         <source>No newer quote</source>
         <translation>Pas de citation suivante</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCard</name>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Focus length</source>
+        <translation>Durée de concentration</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <extracomment>Minutes, short, after a session length field.</extracomment>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Short break length</source>
+        <translation>Durée de la pause courte</translation>
+    </message>
+    <message>
+        <source>Long break length</source>
+        <translation>Durée de la pause longue</translation>
+    </message>
+    <message>
+        <source>Move to the next session</source>
+        <translation>Passer à la séance suivante</translation>
+    </message>
+    <message>
+        <source>Long break after</source>
+        <translation>Pause longue après</translation>
+    </message>
+    <message>
+        <source>focus</source>
+        <extracomment>After the field &quot;Long break after&quot;: a number of focus sessions, short.</extracomment>
+        <translation>focus</translation>
+    </message>
+    <message>
+        <source>Start the next session by itself</source>
+        <translation>Lancer la séance suivante d’elle-même</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Bell volume</source>
+        <translation>Volume</translation>
     </message>
 </context>
 <context>
@@ -425,21 +486,6 @@ Options qui lisent le bilan de concentration, que Vantel soit lancé ou non :
         <translation>Démarrer</translation>
     </message>
     <message>
-        <source>25m Focus</source>
-        <extracomment>A mode pill: 25 minutes of focus. Keep it short, three pills share one line.</extracomment>
-        <translation>Focus 25m</translation>
-    </message>
-    <message>
-        <source>5m Break</source>
-        <extracomment>A mode pill: a 5-minute break. Keep it short.</extracomment>
-        <translation>Pause 5m</translation>
-    </message>
-    <message>
-        <source>15m Break</source>
-        <extracomment>A mode pill: a 15-minute break. Keep it short.</extracomment>
-        <translation>Pause 15m</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <extracomment>A tooltip and the key that does the same: &quot;Start (Space)&quot;.</extracomment>
         <translation>%1 (%2)</translation>
@@ -447,6 +493,18 @@ Options qui lisent le bilan de concentration, que Vantel soit lancé ou non :
     <message>
         <source>Unavailable while the timer runs</source>
         <translation>Indisponible pendant le compte à rebours</translation>
+    </message>
+    <message>
+        <source>%1m Focus</source>
+        <extracomment>A mode pill: 25 minutes of focus. Keep it short, three pills share one line.</extracomment>
+        <translation>Focus %1m</translation>
+    </message>
+    <message>
+        <source>%1m Break</source>
+        <extracomment>A mode pill: a break of 5 minutes. Keep it short.
+----------
+A mode pill: a break of 15 minutes. Keep it short.</extracomment>
+        <translation>Pause %1m</translation>
     </message>
 </context>
 <context>

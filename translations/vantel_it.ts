@@ -42,60 +42,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: vantel [option]
-A focus timer in the system tray. Without an option, starts Vantel, or opens or closes
-the panel of the Vantel that already runs.
-
-Options for the running Vantel:
-  --toggle                  open the panel, or close it when it is open
-  --show                    open the panel
-  --hide                    close the panel
-  --start                   start or resume the countdown
-  --pause                   pause the countdown
-  --reset                   reset the countdown to its mode&apos;s full length
-  --mode focus|short|long   switch the mode (not while the countdown runs)
-  --status                  print the tray title once: 24:13, 25:00, Done! 🍅
-  --status --follow         print it again at every change, until Vantel quits
-  --status --json           print mode, phase, seconds left and title as JSON, one
-                            object per line (also with --follow)
-
-Options that read the focus record, whether or not Vantel runs:
-  --stats                   print today&apos;s focus sessions, the last 7 days one line
-                            each and their total
-  --stats --days N          the same for the last N days (1 to 3660)
-  --stats --json            the same as one JSON object
-
-  -h, --help                show this help
-  -v, --version             show the version
-</source>
-        <translation>Uso: vantel [opzione]
-Un timer per la concentrazione nell&apos;area di notifica. Senza opzioni avvia Vantel, oppure
-apre o chiude il pannello del Vantel già in esecuzione.
-
-Opzioni per il Vantel in esecuzione:
-  --toggle                  apre il pannello, o lo chiude se è aperto
-  --show                    apre il pannello
-  --hide                    chiude il pannello
-  --start                   avvia o riprende il conto alla rovescia
-  --pause                   mette in pausa il conto alla rovescia
-  --reset                   riporta il conto alla rovescia alla durata della modalità
-  --mode focus|short|long   cambia modalità (non durante il conto alla rovescia)
-  --status                  stampa una volta il titolo dell&apos;icona: 24:13, 25:00, Finito! 🍅
-  --status --follow         lo stampa di nuovo a ogni cambiamento, finché Vantel termina
-  --status --json           stampa modalità, fase, secondi rimasti e titolo in JSON,
-                            un oggetto per riga (anche con --follow)
-
-Opzioni che leggono il registro della concentrazione, con o senza Vantel in esecuzione:
-  --stats                   stampa le sessioni di oggi, gli ultimi 7 giorni una riga
-                            ciascuno e il totale
-  --stats --days N          lo stesso per gli ultimi N giorni (da 1 a 3660)
-  --stats --json            lo stesso come un unico oggetto JSON
-
-  -h, --help                mostra questo aiuto
-  -v, --version             mostra la versione
-</translation>
-    </message>
-    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argomento inatteso «%1»</translation>
     </message>
@@ -122,6 +68,68 @@ Opzioni che leggono il registro della concentrazione, con o senza Vantel in esec
     <message>
         <source>--mode takes focus, short or long, not &apos;%1&apos;</source>
         <translation>--mode vuole focus, short o long, non «%1»</translation>
+    </message>
+    <message>
+        <source>Usage: vantel [option]
+A focus timer in the system tray. Without an option, starts Vantel, or opens or closes
+the panel of the Vantel that already runs.
+
+Options for the running Vantel:
+  --toggle                  open the panel, or close it when it is open
+  --show                    open the panel
+  --hide                    close the panel
+  --start                   start or resume the countdown
+  --pause                   pause the countdown
+  --reset                   reset the countdown to its mode&apos;s full length
+  --mode focus|short|long   switch the mode (not while the countdown runs)
+  --status                  print the tray title once: 24:13, 25:00, Done! 🍅
+  --status --follow         print it again at every change, until Vantel quits
+  --status --json           print mode, phase, seconds left, the session&apos;s length in
+                            seconds and title as JSON, one object per line (also with
+                            --follow)
+
+The lengths of the sessions, how one leads to the next and the bell&apos;s volume are
+chosen in the panel&apos;s settings (its gear).
+
+Options that read the focus record, whether or not Vantel runs:
+  --stats                   print today&apos;s focus sessions, the last 7 days one line
+                            each and their total
+  --stats --days N          the same for the last N days (1 to 3660)
+  --stats --json            the same as one JSON object
+
+  -h, --help                show this help
+  -v, --version             show the version
+</source>
+        <translation>Uso: vantel [opzione]
+Un timer per la concentrazione nell&apos;area di notifica. Senza opzioni avvia Vantel, oppure
+apre o chiude il pannello del Vantel già in esecuzione.
+
+Opzioni per il Vantel in esecuzione:
+  --toggle                  apre il pannello, o lo chiude se è aperto
+  --show                    apre il pannello
+  --hide                    chiude il pannello
+  --start                   avvia o riprende il conto alla rovescia
+  --pause                   mette in pausa il conto alla rovescia
+  --reset                   riporta il conto alla rovescia alla durata della modalità
+  --mode focus|short|long   cambia modalità (non durante il conto alla rovescia)
+  --status                  stampa una volta il titolo dell&apos;icona: 24:13, 25:00, Finito! 🍅
+  --status --follow         lo stampa di nuovo a ogni cambiamento, finché Vantel termina
+  --status --json           stampa modalità, fase, secondi rimasti, la durata della
+                            sessione in secondi e titolo in JSON, un oggetto per riga
+                            (anche con --follow)
+
+La durata delle sessioni, come l&apos;una porta all&apos;altra e il volume della campanella si
+scelgono nelle impostazioni del pannello (il suo ingranaggio).
+
+Opzioni che leggono il registro della concentrazione, con o senza Vantel in esecuzione:
+  --stats                   stampa le sessioni di oggi, gli ultimi 7 giorni una riga
+                            ciascuno e il totale
+  --stats --days N          lo stesso per gli ultimi N giorni (da 1 a 3660)
+  --stats --json            lo stesso come un unico oggetto JSON
+
+  -h, --help                mostra questo aiuto
+  -v, --version             mostra la versione
+</translation>
     </message>
 </context>
 <context>
@@ -228,6 +236,10 @@ Opzioni che leggono il registro della concentrazione, con o senza Vantel in esec
         <source>This desktop shows no tray: for a tray icon, add one to your panel or turn on GNOME&apos;s AppIndicator extension.</source>
         <translation>Questo desktop non mostra un&apos;area di notifica: per avere un&apos;icona, aggiungila al pannello o attiva l&apos;estensione AppIndicator di GNOME.</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -308,6 +320,55 @@ Opzioni che leggono il registro della concentrazione, con o senza Vantel in esec
     <message>
         <source>No newer quote</source>
         <translation>Nessuna citazione successiva</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCard</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Focus length</source>
+        <translation>Concentrazione</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <extracomment>Minutes, short, after a session length field.</extracomment>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Short break length</source>
+        <translation>Durata della pausa breve</translation>
+    </message>
+    <message>
+        <source>Long break length</source>
+        <translation>Durata della pausa lunga</translation>
+    </message>
+    <message>
+        <source>Move to the next session</source>
+        <translation>Passa alla sessione successiva</translation>
+    </message>
+    <message>
+        <source>Long break after</source>
+        <translation>Pausa lunga dopo</translation>
+    </message>
+    <message>
+        <source>focus</source>
+        <extracomment>After the field &quot;Long break after&quot;: a number of focus sessions, short.</extracomment>
+        <translation>focus</translation>
+    </message>
+    <message>
+        <source>Start the next session by itself</source>
+        <translation>Avvia da sola la sessione successiva</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Bell volume</source>
+        <translation>Volume</translation>
     </message>
 </context>
 <context>
@@ -425,21 +486,6 @@ Opzioni che leggono il registro della concentrazione, con o senza Vantel in esec
         <translation>Avvia</translation>
     </message>
     <message>
-        <source>25m Focus</source>
-        <extracomment>A mode pill: 25 minutes of focus. Keep it short, three pills share one line.</extracomment>
-        <translation>Focus 25m</translation>
-    </message>
-    <message>
-        <source>5m Break</source>
-        <extracomment>A mode pill: a 5-minute break. Keep it short.</extracomment>
-        <translation>Pausa 5m</translation>
-    </message>
-    <message>
-        <source>15m Break</source>
-        <extracomment>A mode pill: a 15-minute break. Keep it short.</extracomment>
-        <translation>Pausa 15m</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <extracomment>A tooltip and the key that does the same: &quot;Start (Space)&quot;.</extracomment>
         <translation>%1 (%2)</translation>
@@ -447,6 +493,18 @@ Opzioni che leggono il registro della concentrazione, con o senza Vantel in esec
     <message>
         <source>Unavailable while the timer runs</source>
         <translation>Non disponibile mentre il timer è in corso</translation>
+    </message>
+    <message>
+        <source>%1m Focus</source>
+        <extracomment>A mode pill: 25 minutes of focus. Keep it short, three pills share one line.</extracomment>
+        <translation>Focus %1m</translation>
+    </message>
+    <message>
+        <source>%1m Break</source>
+        <extracomment>A mode pill: a break of 5 minutes. Keep it short.
+----------
+A mode pill: a break of 15 minutes. Keep it short.</extracomment>
+        <translation>Pausa %1m</translation>
     </message>
 </context>
 <context>

@@ -42,59 +42,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: vantel [option]
-A focus timer in the system tray. Without an option, starts Vantel, or opens or closes
-the panel of the Vantel that already runs.
-
-Options for the running Vantel:
-  --toggle                  open the panel, or close it when it is open
-  --show                    open the panel
-  --hide                    close the panel
-  --start                   start or resume the countdown
-  --pause                   pause the countdown
-  --reset                   reset the countdown to its mode&apos;s full length
-  --mode focus|short|long   switch the mode (not while the countdown runs)
-  --status                  print the tray title once: 24:13, 25:00, Done! 🍅
-  --status --follow         print it again at every change, until Vantel quits
-  --status --json           print mode, phase, seconds left and title as JSON, one
-                            object per line (also with --follow)
-
-Options that read the focus record, whether or not Vantel runs:
-  --stats                   print today&apos;s focus sessions, the last 7 days one line
-                            each and their total
-  --stats --days N          the same for the last N days (1 to 3660)
-  --stats --json            the same as one JSON object
-
-  -h, --help                show this help
-  -v, --version             show the version
-</source>
-        <translation>使い方: vantel [オプション]
-システムトレイの集中タイマーです。オプションなしでは Vantel を起動するか、
-すでに動いている Vantel のパネルを開閉します。
-
-動作中の Vantel へのオプション:
-  --toggle                  パネルを開く（開いていれば閉じる）
-  --show                    パネルを開く
-  --hide                    パネルを閉じる
-  --start                   カウントダウンを開始または再開する
-  --pause                   カウントダウンを一時停止する
-  --reset                   カウントダウンをモードの長さに戻す
-  --mode focus|short|long   モードを切り替える（カウントダウン中は不可）
-  --status                  トレイのタイトルを一度表示する: 24:13、25:00、完了！🍅
-  --status --follow         変わるたびに表示し直す（Vantel が終わるまで）
-  --status --json           モード、段階、残り秒数、タイトルを JSON で表示する
-                            （1 行に 1 オブジェクト、--follow とも使える）
-
-集中の記録を読むオプション（Vantel が動いていなくても使える）:
-  --stats                   今日の集中回数、過去 7 日間を 1 日 1 行、その合計を表示する
-  --stats --days N          同じものを過去 N 日間について表示する（1〜3660）
-  --stats --json            同じものを一つの JSON オブジェクトで表示する
-
-  -h, --help                このヘルプを表示する
-  -v, --version             バージョンを表示する
-</translation>
-    </message>
-    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>予期しない引数「%1」</translation>
     </message>
@@ -121,6 +68,66 @@ Options that read the focus record, whether or not Vantel runs:
     <message>
         <source>--mode takes focus, short or long, not &apos;%1&apos;</source>
         <translation>--mode には focus、short、long のいずれかを指定します（「%1」は使えません）</translation>
+    </message>
+    <message>
+        <source>Usage: vantel [option]
+A focus timer in the system tray. Without an option, starts Vantel, or opens or closes
+the panel of the Vantel that already runs.
+
+Options for the running Vantel:
+  --toggle                  open the panel, or close it when it is open
+  --show                    open the panel
+  --hide                    close the panel
+  --start                   start or resume the countdown
+  --pause                   pause the countdown
+  --reset                   reset the countdown to its mode&apos;s full length
+  --mode focus|short|long   switch the mode (not while the countdown runs)
+  --status                  print the tray title once: 24:13, 25:00, Done! 🍅
+  --status --follow         print it again at every change, until Vantel quits
+  --status --json           print mode, phase, seconds left, the session&apos;s length in
+                            seconds and title as JSON, one object per line (also with
+                            --follow)
+
+The lengths of the sessions, how one leads to the next and the bell&apos;s volume are
+chosen in the panel&apos;s settings (its gear).
+
+Options that read the focus record, whether or not Vantel runs:
+  --stats                   print today&apos;s focus sessions, the last 7 days one line
+                            each and their total
+  --stats --days N          the same for the last N days (1 to 3660)
+  --stats --json            the same as one JSON object
+
+  -h, --help                show this help
+  -v, --version             show the version
+</source>
+        <translation>使い方: vantel [オプション]
+システムトレイの集中タイマーです。オプションなしでは Vantel を起動するか、
+すでに動いている Vantel のパネルを開閉します。
+
+動作中の Vantel へのオプション:
+  --toggle                  パネルを開く（開いていれば閉じる）
+  --show                    パネルを開く
+  --hide                    パネルを閉じる
+  --start                   カウントダウンを開始または再開する
+  --pause                   カウントダウンを一時停止する
+  --reset                   カウントダウンをモードの長さに戻す
+  --mode focus|short|long   モードを切り替える（カウントダウン中は不可）
+  --status                  トレイのタイトルを一度表示する: 24:13、25:00、完了！🍅
+  --status --follow         変わるたびに表示し直す（Vantel が終わるまで）
+  --status --json           モード、段階、残り秒数、セッションの長さ（秒）、タイトルを
+                            JSON で表示する（1 行に 1 オブジェクト、--follow とも使える）
+
+各セッションの長さ、次のセッションへの進み方、ベルの音量は、
+パネルの設定（歯車）で選びます。
+
+集中の記録を読むオプション（Vantel が動いていなくても使える）:
+  --stats                   今日の集中回数、過去 7 日間を 1 日 1 行、その合計を表示する
+  --stats --days N          同じものを過去 N 日間について表示する（1〜3660）
+  --stats --json            同じものを一つの JSON オブジェクトで表示する
+
+  -h, --help                このヘルプを表示する
+  -v, --version             バージョンを表示する
+</translation>
     </message>
 </context>
 <context>
@@ -224,6 +231,10 @@ Options that read the focus record, whether or not Vantel runs:
         <source>This desktop shows no tray: for a tray icon, add one to your panel or turn on GNOME&apos;s AppIndicator extension.</source>
         <translation>このデスクトップにはトレイがありません。トレイアイコンを使うには、パネルにトレイを追加するか、GNOME の AppIndicator 拡張を有効にしてください。</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -304,6 +315,55 @@ Options that read the focus record, whether or not Vantel runs:
     <message>
         <source>No newer quote</source>
         <translation>次の名言はありません</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCard</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Focus length</source>
+        <translation>集中の長さ</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <extracomment>Minutes, short, after a session length field.</extracomment>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Short break length</source>
+        <translation>短い休憩の長さ</translation>
+    </message>
+    <message>
+        <source>Long break length</source>
+        <translation>長い休憩の長さ</translation>
+    </message>
+    <message>
+        <source>Move to the next session</source>
+        <translation>次のセッションへ進む</translation>
+    </message>
+    <message>
+        <source>Long break after</source>
+        <translation>長い休憩までの回数</translation>
+    </message>
+    <message>
+        <source>focus</source>
+        <extracomment>After the field &quot;Long break after&quot;: a number of focus sessions, short.</extracomment>
+        <translation>回</translation>
+    </message>
+    <message>
+        <source>Start the next session by itself</source>
+        <translation>次のセッションを自動で開始</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Bell volume</source>
+        <translation>ベルの音量</translation>
     </message>
 </context>
 <context>
@@ -420,21 +480,6 @@ Options that read the focus record, whether or not Vantel runs:
         <translation>開始</translation>
     </message>
     <message>
-        <source>25m Focus</source>
-        <extracomment>A mode pill: 25 minutes of focus. Keep it short, three pills share one line.</extracomment>
-        <translation>集中 25分</translation>
-    </message>
-    <message>
-        <source>5m Break</source>
-        <extracomment>A mode pill: a 5-minute break. Keep it short.</extracomment>
-        <translation>休憩 5分</translation>
-    </message>
-    <message>
-        <source>15m Break</source>
-        <extracomment>A mode pill: a 15-minute break. Keep it short.</extracomment>
-        <translation>休憩 15分</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <extracomment>A tooltip and the key that does the same: &quot;Start (Space)&quot;.</extracomment>
         <translation>%1（%2）</translation>
@@ -442,6 +487,18 @@ Options that read the focus record, whether or not Vantel runs:
     <message>
         <source>Unavailable while the timer runs</source>
         <translation>タイマーの動作中は使えません</translation>
+    </message>
+    <message>
+        <source>%1m Focus</source>
+        <extracomment>A mode pill: 25 minutes of focus. Keep it short, three pills share one line.</extracomment>
+        <translation>集中 %1分</translation>
+    </message>
+    <message>
+        <source>%1m Break</source>
+        <extracomment>A mode pill: a break of 5 minutes. Keep it short.
+----------
+A mode pill: a break of 15 minutes. Keep it short.</extracomment>
+        <translation>休憩 %1分</translation>
     </message>
 </context>
 <context>

@@ -42,60 +42,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: vantel [option]
-A focus timer in the system tray. Without an option, starts Vantel, or opens or closes
-the panel of the Vantel that already runs.
-
-Options for the running Vantel:
-  --toggle                  open the panel, or close it when it is open
-  --show                    open the panel
-  --hide                    close the panel
-  --start                   start or resume the countdown
-  --pause                   pause the countdown
-  --reset                   reset the countdown to its mode&apos;s full length
-  --mode focus|short|long   switch the mode (not while the countdown runs)
-  --status                  print the tray title once: 24:13, 25:00, Done! 🍅
-  --status --follow         print it again at every change, until Vantel quits
-  --status --json           print mode, phase, seconds left and title as JSON, one
-                            object per line (also with --follow)
-
-Options that read the focus record, whether or not Vantel runs:
-  --stats                   print today&apos;s focus sessions, the last 7 days one line
-                            each and their total
-  --stats --days N          the same for the last N days (1 to 3660)
-  --stats --json            the same as one JSON object
-
-  -h, --help                show this help
-  -v, --version             show the version
-</source>
-        <translation>Gebruik: vantel [optie]
-Een focustimer in het systeemvak. Zonder optie start Vantel, of opent of sluit het
-paneel van de Vantel die al draait.
-
-Opties voor de draaiende Vantel:
-  --toggle                  het paneel openen, of sluiten als het open is
-  --show                    het paneel openen
-  --hide                    het paneel sluiten
-  --start                   het aftellen starten of hervatten
-  --pause                   het aftellen pauzeren
-  --reset                   het aftellen terugzetten op de volle lengte van zijn modus
-  --mode focus|short|long   van modus wisselen (niet zolang het aftellen loopt)
-  --status                  de titel in het systeemvak eenmaal tonen: 24:13, 25:00, Klaar! 🍅
-  --status --follow         hem bij elke wijziging opnieuw tonen, tot Vantel stopt
-  --status --json           modus, fase, resterende seconden en titel als JSON tonen,
-                            één object per regel (ook met --follow)
-
-Opties die het focusoverzicht lezen, of Vantel nu draait of niet:
-  --stats                   de focussessies van vandaag tonen, de laatste 7 dagen elk
-                            op een regel, en hun totaal
-  --stats --days N          hetzelfde voor de laatste N dagen (1 tot 3660)
-  --stats --json            hetzelfde als één JSON-object
-
-  -h, --help                deze hulp tonen
-  -v, --version             de versie tonen
-</translation>
-    </message>
-    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>onverwacht argument ‘%1’</translation>
     </message>
@@ -122,6 +68,68 @@ Opties die het focusoverzicht lezen, of Vantel nu draait of niet:
     <message>
         <source>--mode takes focus, short or long, not &apos;%1&apos;</source>
         <translation>--mode verwacht focus, short of long, niet ‘%1’</translation>
+    </message>
+    <message>
+        <source>Usage: vantel [option]
+A focus timer in the system tray. Without an option, starts Vantel, or opens or closes
+the panel of the Vantel that already runs.
+
+Options for the running Vantel:
+  --toggle                  open the panel, or close it when it is open
+  --show                    open the panel
+  --hide                    close the panel
+  --start                   start or resume the countdown
+  --pause                   pause the countdown
+  --reset                   reset the countdown to its mode&apos;s full length
+  --mode focus|short|long   switch the mode (not while the countdown runs)
+  --status                  print the tray title once: 24:13, 25:00, Done! 🍅
+  --status --follow         print it again at every change, until Vantel quits
+  --status --json           print mode, phase, seconds left, the session&apos;s length in
+                            seconds and title as JSON, one object per line (also with
+                            --follow)
+
+The lengths of the sessions, how one leads to the next and the bell&apos;s volume are
+chosen in the panel&apos;s settings (its gear).
+
+Options that read the focus record, whether or not Vantel runs:
+  --stats                   print today&apos;s focus sessions, the last 7 days one line
+                            each and their total
+  --stats --days N          the same for the last N days (1 to 3660)
+  --stats --json            the same as one JSON object
+
+  -h, --help                show this help
+  -v, --version             show the version
+</source>
+        <translation>Gebruik: vantel [optie]
+Een focustimer in het systeemvak. Zonder optie start Vantel, of opent of sluit het
+paneel van de Vantel die al draait.
+
+Opties voor de draaiende Vantel:
+  --toggle                  het paneel openen, of sluiten als het open is
+  --show                    het paneel openen
+  --hide                    het paneel sluiten
+  --start                   het aftellen starten of hervatten
+  --pause                   het aftellen pauzeren
+  --reset                   het aftellen terugzetten op de volle lengte van zijn modus
+  --mode focus|short|long   van modus wisselen (niet zolang het aftellen loopt)
+  --status                  de titel in het systeemvak eenmaal tonen: 24:13, 25:00, Klaar! 🍅
+  --status --follow         hem bij elke wijziging opnieuw tonen, tot Vantel stopt
+  --status --json           modus, fase, resterende seconden, de lengte van de sessie in
+                            seconden en titel als JSON tonen, één object per regel (ook
+                            met --follow)
+
+De lengte van de sessies, hoe de ene op de andere volgt en het volume van de bel kies
+je in de instellingen van het paneel (het tandwiel).
+
+Opties die het focusoverzicht lezen, of Vantel nu draait of niet:
+  --stats                   de focussessies van vandaag tonen, de laatste 7 dagen elk
+                            op een regel, en hun totaal
+  --stats --days N          hetzelfde voor de laatste N dagen (1 tot 3660)
+  --stats --json            hetzelfde als één JSON-object
+
+  -h, --help                deze hulp tonen
+  -v, --version             de versie tonen
+</translation>
     </message>
 </context>
 <context>
@@ -228,6 +236,10 @@ Opties die het focusoverzicht lezen, of Vantel nu draait of niet:
         <source>This desktop shows no tray: for a tray icon, add one to your panel or turn on GNOME&apos;s AppIndicator extension.</source>
         <translation>Dit bureaublad toont geen systeemvak: voeg er een toe aan je paneel of zet de GNOME-extensie AppIndicator aan voor een pictogram.</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -308,6 +320,55 @@ Opties die het focusoverzicht lezen, of Vantel nu draait of niet:
     <message>
         <source>No newer quote</source>
         <translation>Geen nieuwer citaat</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCard</name>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Focus length</source>
+        <translation>Focusduur</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <extracomment>Minutes, short, after a session length field.</extracomment>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Short break length</source>
+        <translation>Duur korte pauze</translation>
+    </message>
+    <message>
+        <source>Long break length</source>
+        <translation>Duur lange pauze</translation>
+    </message>
+    <message>
+        <source>Move to the next session</source>
+        <translation>Naar de volgende sessie</translation>
+    </message>
+    <message>
+        <source>Long break after</source>
+        <translation>Lange pauze na</translation>
+    </message>
+    <message>
+        <source>focus</source>
+        <extracomment>After the field &quot;Long break after&quot;: a number of focus sessions, short.</extracomment>
+        <translation>focus</translation>
+    </message>
+    <message>
+        <source>Start the next session by itself</source>
+        <translation>Volgende sessie vanzelf starten</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Bell volume</source>
+        <translation>Volume</translation>
     </message>
 </context>
 <context>
@@ -425,21 +486,6 @@ Opties die het focusoverzicht lezen, of Vantel nu draait of niet:
         <translation>Starten</translation>
     </message>
     <message>
-        <source>25m Focus</source>
-        <extracomment>A mode pill: 25 minutes of focus. Keep it short, three pills share one line.</extracomment>
-        <translation>Focus 25m</translation>
-    </message>
-    <message>
-        <source>5m Break</source>
-        <extracomment>A mode pill: a 5-minute break. Keep it short.</extracomment>
-        <translation>Pauze 5m</translation>
-    </message>
-    <message>
-        <source>15m Break</source>
-        <extracomment>A mode pill: a 15-minute break. Keep it short.</extracomment>
-        <translation>Pauze 15m</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <extracomment>A tooltip and the key that does the same: &quot;Start (Space)&quot;.</extracomment>
         <translation>%1 (%2)</translation>
@@ -447,6 +493,18 @@ Opties die het focusoverzicht lezen, of Vantel nu draait of niet:
     <message>
         <source>Unavailable while the timer runs</source>
         <translation>Niet beschikbaar zolang de timer loopt</translation>
+    </message>
+    <message>
+        <source>%1m Focus</source>
+        <extracomment>A mode pill: 25 minutes of focus. Keep it short, three pills share one line.</extracomment>
+        <translation>Focus %1m</translation>
+    </message>
+    <message>
+        <source>%1m Break</source>
+        <extracomment>A mode pill: a break of 5 minutes. Keep it short.
+----------
+A mode pill: a break of 15 minutes. Keep it short.</extracomment>
+        <translation>Pauze %1m</translation>
     </message>
 </context>
 <context>

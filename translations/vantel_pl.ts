@@ -42,60 +42,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: vantel [option]
-A focus timer in the system tray. Without an option, starts Vantel, or opens or closes
-the panel of the Vantel that already runs.
-
-Options for the running Vantel:
-  --toggle                  open the panel, or close it when it is open
-  --show                    open the panel
-  --hide                    close the panel
-  --start                   start or resume the countdown
-  --pause                   pause the countdown
-  --reset                   reset the countdown to its mode&apos;s full length
-  --mode focus|short|long   switch the mode (not while the countdown runs)
-  --status                  print the tray title once: 24:13, 25:00, Done! 🍅
-  --status --follow         print it again at every change, until Vantel quits
-  --status --json           print mode, phase, seconds left and title as JSON, one
-                            object per line (also with --follow)
-
-Options that read the focus record, whether or not Vantel runs:
-  --stats                   print today&apos;s focus sessions, the last 7 days one line
-                            each and their total
-  --stats --days N          the same for the last N days (1 to 3660)
-  --stats --json            the same as one JSON object
-
-  -h, --help                show this help
-  -v, --version             show the version
-</source>
-        <translation>Użycie: vantel [opcja]
-Minutnik skupienia w zasobniku systemowym. Bez opcji uruchamia Vantel albo otwiera lub
-zamyka panel już działającego Vantel.
-
-Opcje dla działającego Vantel:
-  --toggle                  otwórz panel lub zamknij go, gdy jest otwarty
-  --show                    otwórz panel
-  --hide                    zamknij panel
-  --start                   rozpocznij lub wznów odliczanie
-  --pause                   wstrzymaj odliczanie
-  --reset                   przywróć pełną długość odliczania w danym trybie
-  --mode focus|short|long   zmień tryb (nie w trakcie odliczania)
-  --status                  wypisz raz tytuł z zasobnika: 24:13, 25:00, Gotowe! 🍅
-  --status --follow         wypisuj go przy każdej zmianie, aż Vantel się zakończy
-  --status --json           wypisz tryb, fazę, pozostałe sekundy i tytuł jako JSON,
-                            jeden obiekt na wiersz (także z --follow)
-
-Opcje czytające dziennik skupienia, niezależnie od tego, czy Vantel działa:
-  --stats                   wypisz dzisiejsze sesje, ostatnie 7 dni po jednym wierszu
-                            i ich sumę
-  --stats --days N          to samo dla ostatnich N dni (od 1 do 3660)
-  --stats --json            to samo jako jeden obiekt JSON
-
-  -h, --help                pokaż tę pomoc
-  -v, --version             pokaż wersję
-</translation>
-    </message>
-    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>nieoczekiwany argument „%1”</translation>
     </message>
@@ -122,6 +68,68 @@ Opcje czytające dziennik skupienia, niezależnie od tego, czy Vantel działa:
     <message>
         <source>--mode takes focus, short or long, not &apos;%1&apos;</source>
         <translation>--mode przyjmuje focus, short lub long, nie „%1”</translation>
+    </message>
+    <message>
+        <source>Usage: vantel [option]
+A focus timer in the system tray. Without an option, starts Vantel, or opens or closes
+the panel of the Vantel that already runs.
+
+Options for the running Vantel:
+  --toggle                  open the panel, or close it when it is open
+  --show                    open the panel
+  --hide                    close the panel
+  --start                   start or resume the countdown
+  --pause                   pause the countdown
+  --reset                   reset the countdown to its mode&apos;s full length
+  --mode focus|short|long   switch the mode (not while the countdown runs)
+  --status                  print the tray title once: 24:13, 25:00, Done! 🍅
+  --status --follow         print it again at every change, until Vantel quits
+  --status --json           print mode, phase, seconds left, the session&apos;s length in
+                            seconds and title as JSON, one object per line (also with
+                            --follow)
+
+The lengths of the sessions, how one leads to the next and the bell&apos;s volume are
+chosen in the panel&apos;s settings (its gear).
+
+Options that read the focus record, whether or not Vantel runs:
+  --stats                   print today&apos;s focus sessions, the last 7 days one line
+                            each and their total
+  --stats --days N          the same for the last N days (1 to 3660)
+  --stats --json            the same as one JSON object
+
+  -h, --help                show this help
+  -v, --version             show the version
+</source>
+        <translation>Użycie: vantel [opcja]
+Minutnik skupienia w zasobniku systemowym. Bez opcji uruchamia Vantel albo otwiera lub
+zamyka panel już działającego Vantel.
+
+Opcje dla działającego Vantel:
+  --toggle                  otwórz panel lub zamknij go, gdy jest otwarty
+  --show                    otwórz panel
+  --hide                    zamknij panel
+  --start                   rozpocznij lub wznów odliczanie
+  --pause                   wstrzymaj odliczanie
+  --reset                   przywróć pełną długość odliczania w danym trybie
+  --mode focus|short|long   zmień tryb (nie w trakcie odliczania)
+  --status                  wypisz raz tytuł z zasobnika: 24:13, 25:00, Gotowe! 🍅
+  --status --follow         wypisuj go przy każdej zmianie, aż Vantel się zakończy
+  --status --json           wypisz tryb, fazę, pozostałe sekundy, długość sesji
+                            w sekundach i tytuł jako JSON, jeden obiekt na wiersz
+                            (także z --follow)
+
+Długość sesji, sposób przechodzenia od jednej do następnej i głośność dzwonka
+wybiera się w ustawieniach panelu (jego koło zębate).
+
+Opcje czytające dziennik skupienia, niezależnie od tego, czy Vantel działa:
+  --stats                   wypisz dzisiejsze sesje, ostatnie 7 dni po jednym wierszu
+                            i ich sumę
+  --stats --days N          to samo dla ostatnich N dni (od 1 do 3660)
+  --stats --json            to samo jako jeden obiekt JSON
+
+  -h, --help                pokaż tę pomoc
+  -v, --version             pokaż wersję
+</translation>
     </message>
 </context>
 <context>
@@ -231,6 +239,10 @@ Opcje czytające dziennik skupienia, niezależnie od tego, czy Vantel działa:
         <source>This desktop shows no tray: for a tray icon, add one to your panel or turn on GNOME&apos;s AppIndicator extension.</source>
         <translation>Ten pulpit nie pokazuje zasobnika: aby mieć ikonę, dodaj go do panelu lub włącz rozszerzenie AppIndicator w GNOME.</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -311,6 +323,55 @@ Opcje czytające dziennik skupienia, niezależnie od tego, czy Vantel działa:
     <message>
         <source>No newer quote</source>
         <translation>Brak nowszego cytatu</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCard</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Focus length</source>
+        <translation>Długość skupienia</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <extracomment>Minutes, short, after a session length field.</extracomment>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Short break length</source>
+        <translation>Długość krótkiej przerwy</translation>
+    </message>
+    <message>
+        <source>Long break length</source>
+        <translation>Długość długiej przerwy</translation>
+    </message>
+    <message>
+        <source>Move to the next session</source>
+        <translation>Przejdź do następnej sesji</translation>
+    </message>
+    <message>
+        <source>Long break after</source>
+        <translation>Długa przerwa po</translation>
+    </message>
+    <message>
+        <source>focus</source>
+        <extracomment>After the field &quot;Long break after&quot;: a number of focus sessions, short.</extracomment>
+        <translation>sesjach</translation>
+    </message>
+    <message>
+        <source>Start the next session by itself</source>
+        <translation>Rozpocznij następną sesję samoczynnie</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Bell volume</source>
+        <translation>Głośność</translation>
     </message>
 </context>
 <context>
@@ -429,21 +490,6 @@ Opcje czytające dziennik skupienia, niezależnie od tego, czy Vantel działa:
         <translation>Start</translation>
     </message>
     <message>
-        <source>25m Focus</source>
-        <extracomment>A mode pill: 25 minutes of focus. Keep it short, three pills share one line.</extracomment>
-        <translation>Fokus 25m</translation>
-    </message>
-    <message>
-        <source>5m Break</source>
-        <extracomment>A mode pill: a 5-minute break. Keep it short.</extracomment>
-        <translation>Przerwa 5m</translation>
-    </message>
-    <message>
-        <source>15m Break</source>
-        <extracomment>A mode pill: a 15-minute break. Keep it short.</extracomment>
-        <translation>Przerwa 15m</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <extracomment>A tooltip and the key that does the same: &quot;Start (Space)&quot;.</extracomment>
         <translation>%1 (%2)</translation>
@@ -451,6 +497,18 @@ Opcje czytające dziennik skupienia, niezależnie od tego, czy Vantel działa:
     <message>
         <source>Unavailable while the timer runs</source>
         <translation>Niedostępne, gdy minutnik działa</translation>
+    </message>
+    <message>
+        <source>%1m Focus</source>
+        <extracomment>A mode pill: 25 minutes of focus. Keep it short, three pills share one line.</extracomment>
+        <translation>Fokus %1m</translation>
+    </message>
+    <message>
+        <source>%1m Break</source>
+        <extracomment>A mode pill: a break of 5 minutes. Keep it short.
+----------
+A mode pill: a break of 15 minutes. Keep it short.</extracomment>
+        <translation>Przerwa %1m</translation>
     </message>
 </context>
 <context>

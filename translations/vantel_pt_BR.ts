@@ -42,60 +42,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: vantel [option]
-A focus timer in the system tray. Without an option, starts Vantel, or opens or closes
-the panel of the Vantel that already runs.
-
-Options for the running Vantel:
-  --toggle                  open the panel, or close it when it is open
-  --show                    open the panel
-  --hide                    close the panel
-  --start                   start or resume the countdown
-  --pause                   pause the countdown
-  --reset                   reset the countdown to its mode&apos;s full length
-  --mode focus|short|long   switch the mode (not while the countdown runs)
-  --status                  print the tray title once: 24:13, 25:00, Done! 🍅
-  --status --follow         print it again at every change, until Vantel quits
-  --status --json           print mode, phase, seconds left and title as JSON, one
-                            object per line (also with --follow)
-
-Options that read the focus record, whether or not Vantel runs:
-  --stats                   print today&apos;s focus sessions, the last 7 days one line
-                            each and their total
-  --stats --days N          the same for the last N days (1 to 3660)
-  --stats --json            the same as one JSON object
-
-  -h, --help                show this help
-  -v, --version             show the version
-</source>
-        <translation>Uso: vantel [opção]
-Um timer de foco na bandeja do sistema. Sem opção, inicia o Vantel, ou abre ou fecha
-o painel do Vantel que já está em execução.
-
-Opções para o Vantel em execução:
-  --toggle                  abrir o painel, ou fechá-lo se estiver aberto
-  --show                    abrir o painel
-  --hide                    fechar o painel
-  --start                   iniciar ou retomar a contagem regressiva
-  --pause                   pausar a contagem regressiva
-  --reset                   voltar a contagem à duração completa do seu modo
-  --mode focus|short|long   mudar o modo (não enquanto a contagem roda)
-  --status                  mostrar uma vez o título da bandeja: 24:13, 25:00, Concluído! 🍅
-  --status --follow         mostrá-lo de novo a cada mudança, até o Vantel fechar
-  --status --json           mostrar modo, fase, segundos restantes e título em JSON,
-                            um objeto por linha (também com --follow)
-
-Opções que leem o histórico de foco, com ou sem o Vantel em execução:
-  --stats                   mostrar as sessões de foco de hoje, os últimos 7 dias, uma
-                            linha cada, e o total
-  --stats --days N          o mesmo para os últimos N dias (de 1 a 3660)
-  --stats --json            o mesmo como um único objeto JSON
-
-  -h, --help                mostrar esta ajuda
-  -v, --version             mostrar a versão
-</translation>
-    </message>
-    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argumento inesperado &quot;%1&quot;</translation>
     </message>
@@ -122,6 +68,68 @@ Opções que leem o histórico de foco, com ou sem o Vantel em execução:
     <message>
         <source>--mode takes focus, short or long, not &apos;%1&apos;</source>
         <translation>--mode aceita focus, short ou long, não &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Usage: vantel [option]
+A focus timer in the system tray. Without an option, starts Vantel, or opens or closes
+the panel of the Vantel that already runs.
+
+Options for the running Vantel:
+  --toggle                  open the panel, or close it when it is open
+  --show                    open the panel
+  --hide                    close the panel
+  --start                   start or resume the countdown
+  --pause                   pause the countdown
+  --reset                   reset the countdown to its mode&apos;s full length
+  --mode focus|short|long   switch the mode (not while the countdown runs)
+  --status                  print the tray title once: 24:13, 25:00, Done! 🍅
+  --status --follow         print it again at every change, until Vantel quits
+  --status --json           print mode, phase, seconds left, the session&apos;s length in
+                            seconds and title as JSON, one object per line (also with
+                            --follow)
+
+The lengths of the sessions, how one leads to the next and the bell&apos;s volume are
+chosen in the panel&apos;s settings (its gear).
+
+Options that read the focus record, whether or not Vantel runs:
+  --stats                   print today&apos;s focus sessions, the last 7 days one line
+                            each and their total
+  --stats --days N          the same for the last N days (1 to 3660)
+  --stats --json            the same as one JSON object
+
+  -h, --help                show this help
+  -v, --version             show the version
+</source>
+        <translation>Uso: vantel [opção]
+Um timer de foco na bandeja do sistema. Sem opção, inicia o Vantel, ou abre ou fecha
+o painel do Vantel que já está em execução.
+
+Opções para o Vantel em execução:
+  --toggle                  abrir o painel, ou fechá-lo se estiver aberto
+  --show                    abrir o painel
+  --hide                    fechar o painel
+  --start                   iniciar ou retomar a contagem regressiva
+  --pause                   pausar a contagem regressiva
+  --reset                   voltar a contagem à duração completa do seu modo
+  --mode focus|short|long   mudar o modo (não enquanto a contagem roda)
+  --status                  mostrar uma vez o título da bandeja: 24:13, 25:00, Concluído! 🍅
+  --status --follow         mostrá-lo de novo a cada mudança, até o Vantel fechar
+  --status --json           mostrar modo, fase, segundos restantes, a duração da sessão
+                            em segundos e título em JSON, um objeto por linha (também
+                            com --follow)
+
+A duração das sessões, como uma leva à próxima e o volume do sino são escolhidos
+nas configurações do painel (a engrenagem).
+
+Opções que leem o histórico de foco, com ou sem o Vantel em execução:
+  --stats                   mostrar as sessões de foco de hoje, os últimos 7 dias, uma
+                            linha cada, e o total
+  --stats --days N          o mesmo para os últimos N dias (de 1 a 3660)
+  --stats --json            o mesmo como um único objeto JSON
+
+  -h, --help                mostrar esta ajuda
+  -v, --version             mostrar a versão
+</translation>
     </message>
 </context>
 <context>
@@ -228,6 +236,10 @@ Opções que leem o histórico de foco, com ou sem o Vantel em execução:
         <source>This desktop shows no tray: for a tray icon, add one to your panel or turn on GNOME&apos;s AppIndicator extension.</source>
         <translation>Este desktop não mostra bandeja: para ter um ícone, adicione uma ao seu painel ou ative a extensão AppIndicator do GNOME.</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -308,6 +320,55 @@ Opções que leem o histórico de foco, com ou sem o Vantel em execução:
     <message>
         <source>No newer quote</source>
         <translation>Nenhuma próxima citação</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCard</name>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Focus length</source>
+        <translation>Duração do foco</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <extracomment>Minutes, short, after a session length field.</extracomment>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Short break length</source>
+        <translation>Duração da pausa curta</translation>
+    </message>
+    <message>
+        <source>Long break length</source>
+        <translation>Duração da pausa longa</translation>
+    </message>
+    <message>
+        <source>Move to the next session</source>
+        <translation>Passar para a próxima sessão</translation>
+    </message>
+    <message>
+        <source>Long break after</source>
+        <translation>Pausa longa após</translation>
+    </message>
+    <message>
+        <source>focus</source>
+        <extracomment>After the field &quot;Long break after&quot;: a number of focus sessions, short.</extracomment>
+        <translation>focos</translation>
+    </message>
+    <message>
+        <source>Start the next session by itself</source>
+        <translation>Iniciar a próxima sessão sozinha</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Bell volume</source>
+        <translation>Volume do sino</translation>
     </message>
 </context>
 <context>
@@ -425,21 +486,6 @@ Opções que leem o histórico de foco, com ou sem o Vantel em execução:
         <translation>Iniciar</translation>
     </message>
     <message>
-        <source>25m Focus</source>
-        <extracomment>A mode pill: 25 minutes of focus. Keep it short, three pills share one line.</extracomment>
-        <translation>Foco 25m</translation>
-    </message>
-    <message>
-        <source>5m Break</source>
-        <extracomment>A mode pill: a 5-minute break. Keep it short.</extracomment>
-        <translation>Pausa 5m</translation>
-    </message>
-    <message>
-        <source>15m Break</source>
-        <extracomment>A mode pill: a 15-minute break. Keep it short.</extracomment>
-        <translation>Pausa 15m</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <extracomment>A tooltip and the key that does the same: &quot;Start (Space)&quot;.</extracomment>
         <translation>%1 (%2)</translation>
@@ -447,6 +493,18 @@ Opções que leem o histórico de foco, com ou sem o Vantel em execução:
     <message>
         <source>Unavailable while the timer runs</source>
         <translation>Indisponível enquanto o timer roda</translation>
+    </message>
+    <message>
+        <source>%1m Focus</source>
+        <extracomment>A mode pill: 25 minutes of focus. Keep it short, three pills share one line.</extracomment>
+        <translation>Foco %1m</translation>
+    </message>
+    <message>
+        <source>%1m Break</source>
+        <extracomment>A mode pill: a break of 5 minutes. Keep it short.
+----------
+A mode pill: a break of 15 minutes. Keep it short.</extracomment>
+        <translation>Pausa %1m</translation>
     </message>
 </context>
 <context>

@@ -42,60 +42,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: vantel [option]
-A focus timer in the system tray. Without an option, starts Vantel, or opens or closes
-the panel of the Vantel that already runs.
-
-Options for the running Vantel:
-  --toggle                  open the panel, or close it when it is open
-  --show                    open the panel
-  --hide                    close the panel
-  --start                   start or resume the countdown
-  --pause                   pause the countdown
-  --reset                   reset the countdown to its mode&apos;s full length
-  --mode focus|short|long   switch the mode (not while the countdown runs)
-  --status                  print the tray title once: 24:13, 25:00, Done! 🍅
-  --status --follow         print it again at every change, until Vantel quits
-  --status --json           print mode, phase, seconds left and title as JSON, one
-                            object per line (also with --follow)
-
-Options that read the focus record, whether or not Vantel runs:
-  --stats                   print today&apos;s focus sessions, the last 7 days one line
-                            each and their total
-  --stats --days N          the same for the last N days (1 to 3660)
-  --stats --json            the same as one JSON object
-
-  -h, --help                show this help
-  -v, --version             show the version
-</source>
-        <translation>Использование: vantel [параметр]
-Таймер фокуса в системном лотке. Без параметров запускает Vantel либо открывает или
-закрывает панель уже запущенного Vantel.
-
-Параметры для запущенного Vantel:
-  --toggle                  открыть панель или закрыть её, если она открыта
-  --show                    открыть панель
-  --hide                    закрыть панель
-  --start                   запустить или продолжить отсчёт
-  --pause                   приостановить отсчёт
-  --reset                   вернуть отсчёт к полной длительности режима
-  --mode focus|short|long   сменить режим (не во время отсчёта)
-  --status                  вывести заголовок значка один раз: 24:13, 25:00, Готово! 🍅
-  --status --follow         выводить его при каждом изменении, пока Vantel работает
-  --status --json           вывести режим, фазу, оставшиеся секунды и заголовок в JSON,
-                            по объекту на строку (также с --follow)
-
-Параметры, читающие журнал фокуса, запущен Vantel или нет:
-  --stats                   вывести сегодняшние сеансы фокуса, последние 7 дней по
-                            строке на день и их итог
-  --stats --days N          то же за последние N дней (от 1 до 3660)
-  --stats --json            то же одним объектом JSON
-
-  -h, --help                показать эту справку
-  -v, --version             показать версию
-</translation>
-    </message>
-    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>неожиданный аргумент «%1»</translation>
     </message>
@@ -122,6 +68,68 @@ Options that read the focus record, whether or not Vantel runs:
     <message>
         <source>--mode takes focus, short or long, not &apos;%1&apos;</source>
         <translation>--mode принимает focus, short или long, а не «%1»</translation>
+    </message>
+    <message>
+        <source>Usage: vantel [option]
+A focus timer in the system tray. Without an option, starts Vantel, or opens or closes
+the panel of the Vantel that already runs.
+
+Options for the running Vantel:
+  --toggle                  open the panel, or close it when it is open
+  --show                    open the panel
+  --hide                    close the panel
+  --start                   start or resume the countdown
+  --pause                   pause the countdown
+  --reset                   reset the countdown to its mode&apos;s full length
+  --mode focus|short|long   switch the mode (not while the countdown runs)
+  --status                  print the tray title once: 24:13, 25:00, Done! 🍅
+  --status --follow         print it again at every change, until Vantel quits
+  --status --json           print mode, phase, seconds left, the session&apos;s length in
+                            seconds and title as JSON, one object per line (also with
+                            --follow)
+
+The lengths of the sessions, how one leads to the next and the bell&apos;s volume are
+chosen in the panel&apos;s settings (its gear).
+
+Options that read the focus record, whether or not Vantel runs:
+  --stats                   print today&apos;s focus sessions, the last 7 days one line
+                            each and their total
+  --stats --days N          the same for the last N days (1 to 3660)
+  --stats --json            the same as one JSON object
+
+  -h, --help                show this help
+  -v, --version             show the version
+</source>
+        <translation>Использование: vantel [параметр]
+Таймер фокуса в системном лотке. Без параметров запускает Vantel либо открывает или
+закрывает панель уже запущенного Vantel.
+
+Параметры для запущенного Vantel:
+  --toggle                  открыть панель или закрыть её, если она открыта
+  --show                    открыть панель
+  --hide                    закрыть панель
+  --start                   запустить или продолжить отсчёт
+  --pause                   приостановить отсчёт
+  --reset                   вернуть отсчёт к полной длительности режима
+  --mode focus|short|long   сменить режим (не во время отсчёта)
+  --status                  вывести заголовок значка один раз: 24:13, 25:00, Готово! 🍅
+  --status --follow         выводить его при каждом изменении, пока Vantel работает
+  --status --json           вывести режим, фазу, оставшиеся секунды, длительность
+                            сеанса в секундах и заголовок в JSON, по объекту на строку
+                            (также с --follow)
+
+Длительность сеансов, переход от одного к другому и громкость колокольчика
+выбираются в настройках панели (шестерёнка).
+
+Параметры, читающие журнал фокуса, запущен Vantel или нет:
+  --stats                   вывести сегодняшние сеансы фокуса, последние 7 дней по
+                            строке на день и их итог
+  --stats --days N          то же за последние N дней (от 1 до 3660)
+  --stats --json            то же одним объектом JSON
+
+  -h, --help                показать эту справку
+  -v, --version             показать версию
+</translation>
     </message>
 </context>
 <context>
@@ -231,6 +239,10 @@ Options that read the focus record, whether or not Vantel runs:
         <source>This desktop shows no tray: for a tray icon, add one to your panel or turn on GNOME&apos;s AppIndicator extension.</source>
         <translation>Этот рабочий стол не показывает системный лоток: чтобы появился значок, добавьте лоток на панель или включите расширение AppIndicator в GNOME.</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -311,6 +323,55 @@ Options that read the focus record, whether or not Vantel runs:
     <message>
         <source>No newer quote</source>
         <translation>Следующей цитаты нет</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCard</name>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Focus length</source>
+        <translation>Длительность фокуса</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <extracomment>Minutes, short, after a session length field.</extracomment>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>Short break length</source>
+        <translation>Короткий перерыв</translation>
+    </message>
+    <message>
+        <source>Long break length</source>
+        <translation>Длинный перерыв</translation>
+    </message>
+    <message>
+        <source>Move to the next session</source>
+        <translation>Переходить к следующему сеансу</translation>
+    </message>
+    <message>
+        <source>Long break after</source>
+        <translation>Длинный перерыв после</translation>
+    </message>
+    <message>
+        <source>focus</source>
+        <extracomment>After the field &quot;Long break after&quot;: a number of focus sessions, short.</extracomment>
+        <translation>фокус.</translation>
+    </message>
+    <message>
+        <source>Start the next session by itself</source>
+        <translation>Запускать следующий сеанс сам</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Bell volume</source>
+        <translation>Громкость</translation>
     </message>
 </context>
 <context>
@@ -429,21 +490,6 @@ Options that read the focus record, whether or not Vantel runs:
         <translation>Старт</translation>
     </message>
     <message>
-        <source>25m Focus</source>
-        <extracomment>A mode pill: 25 minutes of focus. Keep it short, three pills share one line.</extracomment>
-        <translation>Фокус 25м</translation>
-    </message>
-    <message>
-        <source>5m Break</source>
-        <extracomment>A mode pill: a 5-minute break. Keep it short.</extracomment>
-        <translation>Отдых 5м</translation>
-    </message>
-    <message>
-        <source>15m Break</source>
-        <extracomment>A mode pill: a 15-minute break. Keep it short.</extracomment>
-        <translation>Отдых 15м</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <extracomment>A tooltip and the key that does the same: &quot;Start (Space)&quot;.</extracomment>
         <translation>%1 (%2)</translation>
@@ -451,6 +497,18 @@ Options that read the focus record, whether or not Vantel runs:
     <message>
         <source>Unavailable while the timer runs</source>
         <translation>Недоступно, пока идёт таймер</translation>
+    </message>
+    <message>
+        <source>%1m Focus</source>
+        <extracomment>A mode pill: 25 minutes of focus. Keep it short, three pills share one line.</extracomment>
+        <translation>Фокус %1м</translation>
+    </message>
+    <message>
+        <source>%1m Break</source>
+        <extracomment>A mode pill: a break of 5 minutes. Keep it short.
+----------
+A mode pill: a break of 15 minutes. Keep it short.</extracomment>
+        <translation>Отдых %1м</translation>
     </message>
 </context>
 <context>

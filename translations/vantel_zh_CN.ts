@@ -42,58 +42,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: vantel [option]
-A focus timer in the system tray. Without an option, starts Vantel, or opens or closes
-the panel of the Vantel that already runs.
-
-Options for the running Vantel:
-  --toggle                  open the panel, or close it when it is open
-  --show                    open the panel
-  --hide                    close the panel
-  --start                   start or resume the countdown
-  --pause                   pause the countdown
-  --reset                   reset the countdown to its mode&apos;s full length
-  --mode focus|short|long   switch the mode (not while the countdown runs)
-  --status                  print the tray title once: 24:13, 25:00, Done! 🍅
-  --status --follow         print it again at every change, until Vantel quits
-  --status --json           print mode, phase, seconds left and title as JSON, one
-                            object per line (also with --follow)
-
-Options that read the focus record, whether or not Vantel runs:
-  --stats                   print today&apos;s focus sessions, the last 7 days one line
-                            each and their total
-  --stats --days N          the same for the last N days (1 to 3660)
-  --stats --json            the same as one JSON object
-
-  -h, --help                show this help
-  -v, --version             show the version
-</source>
-        <translation>用法：vantel [选项]
-系统托盘中的专注计时器。不带选项时启动 Vantel，或打开、关闭已在运行的 Vantel 的面板。
-
-用于正在运行的 Vantel 的选项：
-  --toggle                  打开面板；面板已打开时关闭它
-  --show                    打开面板
-  --hide                    关闭面板
-  --start                   开始或继续倒计时
-  --pause                   暂停倒计时
-  --reset                   将倒计时重置为当前模式的完整时长
-  --mode focus|short|long   切换模式（倒计时进行中时不可用）
-  --status                  输出一次托盘标题：24:13、25:00、完成！🍅
-  --status --follow         每次变化时再次输出，直到 Vantel 退出
-  --status --json           以 JSON 输出模式、阶段、剩余秒数和标题，
-                            每行一个对象（也可与 --follow 一起使用）
-
-读取专注记录的选项，无论 Vantel 是否在运行：
-  --stats                   输出今天的专注次数、最近 7 天（每天一行）及其总计
-  --stats --days N          同上，范围为最近 N 天（1 到 3660）
-  --stats --json            同上，输出为一个 JSON 对象
-
-  -h, --help                显示此帮助
-  -v, --version             显示版本
-</translation>
-    </message>
-    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>意外的参数“%1”</translation>
     </message>
@@ -120,6 +68,64 @@ Options that read the focus record, whether or not Vantel runs:
     <message>
         <source>--mode takes focus, short or long, not &apos;%1&apos;</source>
         <translation>--mode 需要 focus、short 或 long，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>Usage: vantel [option]
+A focus timer in the system tray. Without an option, starts Vantel, or opens or closes
+the panel of the Vantel that already runs.
+
+Options for the running Vantel:
+  --toggle                  open the panel, or close it when it is open
+  --show                    open the panel
+  --hide                    close the panel
+  --start                   start or resume the countdown
+  --pause                   pause the countdown
+  --reset                   reset the countdown to its mode&apos;s full length
+  --mode focus|short|long   switch the mode (not while the countdown runs)
+  --status                  print the tray title once: 24:13, 25:00, Done! 🍅
+  --status --follow         print it again at every change, until Vantel quits
+  --status --json           print mode, phase, seconds left, the session&apos;s length in
+                            seconds and title as JSON, one object per line (also with
+                            --follow)
+
+The lengths of the sessions, how one leads to the next and the bell&apos;s volume are
+chosen in the panel&apos;s settings (its gear).
+
+Options that read the focus record, whether or not Vantel runs:
+  --stats                   print today&apos;s focus sessions, the last 7 days one line
+                            each and their total
+  --stats --days N          the same for the last N days (1 to 3660)
+  --stats --json            the same as one JSON object
+
+  -h, --help                show this help
+  -v, --version             show the version
+</source>
+        <translation>用法：vantel [选项]
+系统托盘中的专注计时器。不带选项时启动 Vantel，或打开、关闭已在运行的 Vantel 的面板。
+
+用于正在运行的 Vantel 的选项：
+  --toggle                  打开面板；面板已打开时关闭它
+  --show                    打开面板
+  --hide                    关闭面板
+  --start                   开始或继续倒计时
+  --pause                   暂停倒计时
+  --reset                   将倒计时重置为当前模式的完整时长
+  --mode focus|short|long   切换模式（倒计时进行中时不可用）
+  --status                  输出一次托盘标题：24:13、25:00、完成！🍅
+  --status --follow         每次变化时再次输出，直到 Vantel 退出
+  --status --json           以 JSON 输出模式、阶段、剩余秒数、本次时长（秒）和标题，
+                            每行一个对象（也可与 --follow 一起使用）
+
+各阶段的时长、阶段之间如何衔接以及铃声音量，请在面板的设置（齿轮）中选择。
+
+读取专注记录的选项，无论 Vantel 是否在运行：
+  --stats                   输出今天的专注次数、最近 7 天（每天一行）及其总计
+  --stats --days N          同上，范围为最近 N 天（1 到 3660）
+  --stats --json            同上，输出为一个 JSON 对象
+
+  -h, --help                显示此帮助
+  -v, --version             显示版本
+</translation>
     </message>
 </context>
 <context>
@@ -223,6 +229,10 @@ Options that read the focus record, whether or not Vantel runs:
         <source>This desktop shows no tray: for a tray icon, add one to your panel or turn on GNOME&apos;s AppIndicator extension.</source>
         <translation>此桌面没有显示托盘：如需托盘图标，请在面板中添加托盘，或启用 GNOME 的 AppIndicator 扩展。</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -303,6 +313,55 @@ Options that read the focus record, whether or not Vantel runs:
     <message>
         <source>No newer quote</source>
         <translation>没有更新的名言</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCard</name>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Focus length</source>
+        <translation>专注时长</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <extracomment>Minutes, short, after a session length field.</extracomment>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>Short break length</source>
+        <translation>短休息时长</translation>
+    </message>
+    <message>
+        <source>Long break length</source>
+        <translation>长休息时长</translation>
+    </message>
+    <message>
+        <source>Move to the next session</source>
+        <translation>自动进入下一阶段</translation>
+    </message>
+    <message>
+        <source>Long break after</source>
+        <translation>长休息间隔</translation>
+    </message>
+    <message>
+        <source>focus</source>
+        <extracomment>After the field &quot;Long break after&quot;: a number of focus sessions, short.</extracomment>
+        <translation>次专注</translation>
+    </message>
+    <message>
+        <source>Start the next session by itself</source>
+        <translation>自动开始下一阶段</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Bell volume</source>
+        <translation>铃声音量</translation>
     </message>
 </context>
 <context>
@@ -419,21 +478,6 @@ Options that read the focus record, whether or not Vantel runs:
         <translation>开始</translation>
     </message>
     <message>
-        <source>25m Focus</source>
-        <extracomment>A mode pill: 25 minutes of focus. Keep it short, three pills share one line.</extracomment>
-        <translation>专注25分</translation>
-    </message>
-    <message>
-        <source>5m Break</source>
-        <extracomment>A mode pill: a 5-minute break. Keep it short.</extracomment>
-        <translation>休息5分</translation>
-    </message>
-    <message>
-        <source>15m Break</source>
-        <extracomment>A mode pill: a 15-minute break. Keep it short.</extracomment>
-        <translation>休息15分</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <extracomment>A tooltip and the key that does the same: &quot;Start (Space)&quot;.</extracomment>
         <translation>%1（%2）</translation>
@@ -441,6 +485,18 @@ Options that read the focus record, whether or not Vantel runs:
     <message>
         <source>Unavailable while the timer runs</source>
         <translation>计时进行中，无法使用</translation>
+    </message>
+    <message>
+        <source>%1m Focus</source>
+        <extracomment>A mode pill: 25 minutes of focus. Keep it short, three pills share one line.</extracomment>
+        <translation>专注%1分</translation>
+    </message>
+    <message>
+        <source>%1m Break</source>
+        <extracomment>A mode pill: a break of 5 minutes. Keep it short.
+----------
+A mode pill: a break of 15 minutes. Keep it short.</extracomment>
+        <translation>休息%1分</translation>
     </message>
 </context>
 <context>

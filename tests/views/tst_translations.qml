@@ -115,6 +115,10 @@ TestCase {
         tryCompare(findChild(panel, "infoPopover"), "opened", true)
         check(panel, "information card")
         mouseClick(findChild(panel, "dismissInfo"))
+        mouseClick(findChild(panel, "settingsButton"))
+        tryCompare(findChild(panel, "settingsCard"), "opened", true)
+        check(panel, "settings card")
+        findChild(panel, "settingsCard").close()
         const todayLine = findChild(panel, "focusTodayLine")
         mouseClick(todayLine)
         tryCompare(findChild(todayLine, "focusRecordCard"), "opened", true)
@@ -139,16 +143,20 @@ TestCase {
         return [{ tag: "en", language: "" }].concat(languages.map(language => ({ tag: language, language: language })))
     }
 
-    // A label is cut where its text is elided or runs past the panel's edges.
+    // A label is cut where its text is elided, runs past the panel's edges, or is wider than the
+    // room its row gives it (a text that neither wraps nor elides runs under its neighbour).
     function test_noLabelIsCut(data) {
         verify(testCatalogue.use(data.language))
         visitPanel((panel, state) => {
+            waitForRendering(panel)
             const cut = []
             for (const shown of shownTexts(panel)) {
                 const item = shown.item
                 const left = item.mapToItem(panel, 0, 0).x
                 const right = left + (item.contentWidth ?? item.width)
-                if (item.truncated || left < -0.5 || right > panel.width + 0.5)
+                const overflows = item.wrapMode === Text.NoWrap && item.elide === Text.ElideNone &&
+                                  item.contentWidth > item.width + 1
+                if (item.truncated || overflows || left < -0.5 || right > panel.width + 0.5)
                     cut.push(shown.text)
             }
             verify(cut.length === 0, `${state}: cut: ${JSON.stringify(cut)}`)
