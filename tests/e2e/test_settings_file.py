@@ -180,7 +180,7 @@ def no_regular_file(make, is_same_kind):
         toggle_panel(d, icon)
         add_task(d, a11y, "Kept on screen")
         a11y.wait_for("Not saved: the settings file is not a regular file", "label")
-        check(is_same_kind(os.lstat(settings_file(d)).st_mode), "the settings file was replaced")
+        check(is_same_kind(settings_file(d)), "the settings file was replaced")
         log = d.app_output()
         check(log.count("is not a regular file: Vantel starts from its defaults") == 1, log)
         check(d.app.poll() is None, f"vantel ended: {log}")
@@ -196,7 +196,11 @@ if __name__ == "__main__":
          lambda: misread_hand_edit(b'"\n[General]\n' + TASKS)),
         ("hand edit: the task list pasted twice", lambda: misread_hand_edit(b"[General]\n" + TASKS + TASKS)),
         ("hand edit: both", lambda: misread_hand_edit(b'"\n[General]\n' + TASKS + TASKS)),
-        ("no regular file: a FIFO", lambda: no_regular_file(os.mkfifo, stat.S_ISFIFO)),
-        ("no regular file: a link to /dev/zero",
-         lambda: no_regular_file(lambda path: os.symlink("/dev/zero", path), stat.S_ISLNK)),
+        ("no regular file: a FIFO",
+         lambda: no_regular_file(os.mkfifo, lambda path: stat.S_ISFIFO(os.lstat(path).st_mode))),
+        # A FIFO of the test's own behind the link, not a device of the machine's: should the check
+        # ever fail, the atomic write would replace the link's target.
+        ("no regular file: a link to a FIFO", lambda: no_regular_file(
+            lambda path: (os.mkfifo(path + ".target"), os.symlink(path + ".target", path)),
+            lambda path: stat.S_ISLNK(os.lstat(path).st_mode) and stat.S_ISFIFO(os.stat(path).st_mode))),
     ])

@@ -205,7 +205,9 @@ void TestPreferencesPlugin::aSettingsFileThatIsNoRegularFileIsLeftAlone_data() {
     QTest::addColumn<QString>("kind");
     QTest::newRow("FIFO") << u"fifo"_s;
     QTest::newRow("folder") << u"folder"_s;
-    QTest::newRow("link to a device") << u"device"_s;
+    // A link to a FIFO of the test's own, not to a device of the machine's: should the check ever
+    // fail, the store's atomic write would replace the link's target.
+    QTest::newRow("link to a FIFO") << u"link"_s;
 }
 
 void TestPreferencesPlugin::aSettingsFileThatIsNoRegularFileIsLeftAlone() {
@@ -217,14 +219,20 @@ void TestPreferencesPlugin::aSettingsFileThatIsNoRegularFileIsLeftAlone() {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     else if (kind == u"folder"_s)
         QVERIFY(QDir().mkdir(path));
-    else
-        QVERIFY(QFile::link(u"/dev/null"_s, path));
+    else {
+        QCOMPARE(::mkfifo(QFile::encodeName(path + u".target"_s).constData(), 0600), 0);
+        QVERIFY(QFile::link(path + u".target"_s, path));
+    }
     const auto sameKind = [&] {
         struct stat status = {};
         if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
             return false;
-        return kind == u"fifo"_s ? S_ISFIFO(status.st_mode)
-                                 : kind == u"folder"_s ? S_ISDIR(status.st_mode) : S_ISLNK(status.st_mode);
+        struct stat target = {};
+        return kind == u"fifo"_s     ? S_ISFIFO(status.st_mode)
+               : kind == u"folder"_s ? S_ISDIR(status.st_mode)
+                                     : S_ISLNK(status.st_mode) &&
+                                           ::stat(QFile::encodeName(path).constData(), &target) == 0 &&
+                                           S_ISFIFO(target.st_mode);
     };
 
     {
@@ -249,6 +257,8 @@ void TestPreferencesPlugin::aSettingsFileThatIsNoRegularFileIsLeftAlone() {
         QVERIFY(QDir(path).removeRecursively());
     else
         QVERIFY(QFile::remove(path));
+    if (kind == u"link"_s)
+        QVERIFY(QFile::remove(path + u".target"_s));
 }
 
 QTEST_GUILESS_MAIN(TestPreferencesPlugin)
