@@ -519,6 +519,17 @@ def seed_settings(d, tasks=(), history=()):
             f.write(f"vantel-history={stored(history, True)}\n")
 
 
+def add_task(d, a11y, text):
+    """Adds a task the way a user does: "Add task", the text typed, "Add"; waits for its row."""
+    a11y.do("Press", "push button", "Add task")
+    # Keys typed before the field holds the focus go elsewhere.
+    a11y.wait_for("", "text", states={"focused"})
+    d.run(["xdotool", "type", "--delay", "20", text])
+    a11y.wait_for(text, "text")
+    a11y.do("Press", "push button", "Add")
+    a11y.wait_for(text, "label")
+
+
 def vantel_windows(d, visible):
     """(window id, xwininfo dict) of every window of vantel's, or only the viewable ones."""
     return [(wid, info) for wid in d.search(classname="^vantel$", onlyvisible=visible)

@@ -14,7 +14,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import (docked_icon, Accessibility, Desktop, check, program_from_argv,  # noqa: E402
+from harness import (add_task, docked_icon, Accessibility, Desktop, check, program_from_argv,  # noqa: E402
                      run_tests, toggle_panel, tray_icon, wait_until)
 
 PROGRAM = program_from_argv()
@@ -37,14 +37,6 @@ def start_with_accessibility(d, a11y):
     a11y.wait_for("Start", "push button")
 
 
-def add_task(d, a11y, text):
-    a11y.do("Press", "push button", "Add task")
-    # Keys typed before the field holds the focus go elsewhere.
-    a11y.wait_for("", "text", states={"focused"})
-    d.run(["xdotool", "type", "--delay", "20", text])
-    a11y.wait_for(text, "text")
-    a11y.do("Press", "push button", "Add")
-    a11y.wait_for(text, "label")
 
 
 def failed_writes(d):

@@ -14,7 +14,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import (Accessibility, Desktop, arguments_from_argv, check, choose, docked_icon, open_menu,  # noqa: E402
+from harness import (add_task, Accessibility, Desktop, arguments_from_argv, check, choose, docked_icon, open_menu,  # noqa: E402
                      press_icon, run_tests, toggle_panel, wait_until)
 
 PROGRAM, A11Y_PYTHON = arguments_from_argv(2, __doc__.splitlines()[-1])
@@ -44,13 +44,6 @@ def start(d, a11y):
     a11y.wait_for("Start", "push button")
 
 
-def add_task(d, a11y, text):
-    a11y.do("Press", "push button", "Add task")
-    a11y.wait_for("", "text", states={"focused"})
-    d.run(["xdotool", "type", "--delay", "20", text])
-    a11y.wait_for(text, "text")
-    a11y.do("Press", "push button", "Add")
-    a11y.wait_for(text, "label")
 
 
 def check_no_sanitizer_report(d):
