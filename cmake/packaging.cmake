@@ -52,11 +52,12 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # The shared libraries the program and its libraries link come from dpkg-shlibdeps. Only what
-# is loaded at run time is named here: the platform plug-in, the QML modules the views import
-# and the fonts for the symbols and emoji the panel shows (scripts/install-deps.sh installs the
-# same list as run packages; the package's test checks that they agree).
+# is loaded at run time is named here: the platform plug-in, the QML modules the views import,
+# the fonts for the symbols and emoji the panel shows and Qt's own translations
+# (scripts/install-deps.sh installs the same list as run packages; the package's test checks
+# that they agree).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qml6-module-qtquick, qml6-module-qtquick-layouts, qml6-module-qtquick-templates, qml6-module-qtquick-window, qml6-module-qtqml-workerscript, fonts-noto-core, fonts-noto-color-emoji")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qml6-module-qtquick, qml6-module-qtquick-layouts, qml6-module-qtquick-templates, qml6-module-qtquick-window, qml6-module-qtqml-workerscript, fonts-noto-core, fonts-noto-color-emoji, qt6-translations-l10n")
 # The start-at-login entry lives in /etc: the user's own edits there survive upgrades.
 file(WRITE ${CMAKE_BINARY_DIR}/debian/conffiles "/etc/xdg/autostart/vantel.desktop\n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/debian/conffiles)

@@ -1,41 +1,46 @@
 #include "command_line.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QSet>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString usage = uR"(Usage: vantel [option]
-A focus timer in the system tray. Without an option, starts Vantel, or opens or closes
-the panel of the Vantel that already runs.
-
-Options for the running Vantel:
-  --toggle                  open the panel, or close it when it is open
-  --show                    open the panel
-  --hide                    close the panel
-  --start                   start or resume the countdown
-  --pause                   pause the countdown
-  --reset                   reset the countdown to its mode's full length
-  --mode focus|short|long   switch the mode (not while the countdown runs)
-  --status                  print the tray title once: 24:13, 25:00, Done! 🍅
-  --status --follow         print it again at every change, until Vantel quits
-  --status --json           print mode, phase, seconds left, the session's length in
-                            seconds and title as JSON, one object per line (also with
-                            --follow)
-
-The lengths of the sessions, how one leads to the next and the bell's volume are
-chosen in the panel's settings (its gear).
-
-Options that read the focus record, whether or not Vantel runs:
-  --stats                   print today's focus sessions, the last 7 days one line
-                            each and their total
-  --stats --days N          the same for the last N days (1 to 3660)
-  --stats --json            the same as one JSON object
-
-  -h, --help                show this help
-  -v, --version             show the version
-)"_s;
+// Read at each use: the translator is installed once the arguments are known.
+QString usage() {
+    return QCoreApplication::translate(
+        "CommandLine",
+        "Usage: vantel [option]\n"
+        "A focus timer in the system tray. Without an option, starts Vantel, or opens or closes\n"
+        "the panel of the Vantel that already runs.\n"
+        "\n"
+        "Options for the running Vantel:\n"
+        "  --toggle                  open the panel, or close it when it is open\n"
+        "  --show                    open the panel\n"
+        "  --hide                    close the panel\n"
+        "  --start                   start or resume the countdown\n"
+        "  --pause                   pause the countdown\n"
+        "  --reset                   reset the countdown to its mode's full length\n"
+        "  --mode focus|short|long   switch the mode (not while the countdown runs)\n"
+        "  --status                  print the tray title once: 24:13, 25:00, Done! 🍅\n"
+        "  --status --follow         print it again at every change, until Vantel quits\n"
+        "  --status --json           print mode, phase, seconds left, the session's length in\n"
+        "                            seconds and title as JSON, one object per line (also with\n"
+        "                            --follow)\n"
+        "\n"
+        "The lengths of the sessions, how one leads to the next and the bell's volume are\n"
+        "chosen in the panel's settings (its gear).\n"
+        "\n"
+        "Options that read the focus record, whether or not Vantel runs:\n"
+        "  --stats                   print today's focus sessions, the last 7 days one line\n"
+        "                            each and their total\n"
+        "  --stats --days N          the same for the last N days (1 to 3660)\n"
+        "  --stats --json            the same as one JSON object\n"
+        "\n"
+        "  -h, --help                show this help\n"
+        "  -v, --version             show the version\n");
+}
 
 // The commands that take no value, each sent under its own name.
 const QStringList plainCommands{u"toggle"_s, u"show"_s, u"hide"_s, u"start"_s, u"pause"_s, u"reset"_s};
@@ -67,7 +72,7 @@ CommandLine stats(int days, bool json) {
 }
 
 CommandLine usageError(const QString& message) {
-    return answer(u"vantel: %1\n\n%2"_s.arg(message, usage), 2);
+    return answer(u"vantel: %1\n\n%2"_s.arg(message, usage()), 2);
 }
 
 QStringList statusWords(bool follow, bool json) {
@@ -102,9 +107,10 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        return usageError(u"unexpected argument '%1'"_s.arg(parser.positionalArguments().constFirst()));
+        return usageError(QCoreApplication::translate("CommandLine", "unexpected argument '%1'")
+                              .arg(parser.positionalArguments().constFirst()));
     if (parser.isSet(u"help"_s))
-        return answer(usage, 0);
+        return answer(usage(), 0);
     if (parser.isSet(u"version"_s))
         return answer(u"vantel " VANTEL_VERSION "\n"_s, 0);
 
@@ -115,19 +121,23 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             commands.append(name);
     }
     if (commands.size() > 1)
-        return usageError(u"one command at a time: --%1"_s.arg(commands.join(u", --"_s)));
+        return usageError(QCoreApplication::translate("CommandLine", "one command at a time: --%1")
+                              .arg(commands.join(u", --"_s)));
     const QString command = commands.value(0);
     const bool json = parser.isSet(u"json"_s);
     if ((parser.isSet(u"follow"_s) && command != u"status"_s) ||
         (json && command != u"status"_s && command != u"stats"_s))
-        return usageError(u"--follow and --json go with --status (--json also with --stats)"_s);
+        return usageError(QCoreApplication::translate(
+            "CommandLine", "--follow and --json go with --status (--json also with --stats)"));
     if (parser.isSet(u"days"_s) && command != u"stats"_s)
-        return usageError(u"--days goes with --stats"_s);
+        return usageError(QCoreApplication::translate("CommandLine", "--days goes with --stats"));
     if (command.isEmpty())
         return request(CommandLine::Kind::Start, "toggle");
     for (const QString& name : qtValueOptions + qtFlagOptions) {
         if (parser.isSet(name))
-            return usageError(u"-%1 starts Vantel and goes with no command"_s.arg(name));
+            return usageError(
+                QCoreApplication::translate("CommandLine", "-%1 starts Vantel and goes with no command")
+                    .arg(name));
     }
 
     if (command == u"stats"_s) {
@@ -136,7 +146,10 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         bool number = false;
         const int days = parser.value(u"days"_s).toInt(&number);
         if (!number || days < 1 || days > mostStatsDays)
-            return usageError(u"--days takes a number of days from 1 to %1, not '%2'"_s.arg(mostStatsDays).arg(parser.value(u"days"_s)));
+            return usageError(QCoreApplication::translate(
+                                  "CommandLine", "--days takes a number of days from 1 to %1, not '%2'")
+                                  .arg(mostStatsDays)
+                                  .arg(parser.value(u"days"_s)));
         return stats(days, json);
     }
 
@@ -144,7 +157,9 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     if (command == u"mode"_s) {
         const QString mode = parser.value(u"mode"_s);
         if (!modes.contains(mode))
-            return usageError(u"--mode takes focus, short or long, not '%1'"_s.arg(mode));
+            return usageError(
+                QCoreApplication::translate("CommandLine", "--mode takes focus, short or long, not '%1'")
+                    .arg(mode));
         words.append(mode);
     } else if (command == u"status"_s) {
         words = statusWords(parser.isSet(u"follow"_s), parser.isSet(u"json"_s));

@@ -1,7 +1,9 @@
 #include "focus_stats.h"
 
 #include "focus_summary.h"
+#include "shown_locale.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <nlohmann/json.hpp>
@@ -34,13 +36,18 @@ QString asJson(const FocusSummary& summary) {
 }
 
 QString asText(const FocusSummary& summary) {
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    QString text = u"Today: %1\n"_s.arg(focusCountText(summary.today().sessions, summary.today().minutes));
+    const QLocale locale = shownLocale();
+    QString text = QCoreApplication::translate("Stats", "Today: %1")
+                       .arg(focusCountText(summary.today().sessions, summary.today().minutes));
+    text += u'\n';
+    //: A day of `vantel --stats`, in QLocale's date format of the language: "Fri Jan 01".
+    const QString dayFormat = QCoreApplication::translate("Stats", "ddd MMM dd");
     for (const FocusDay& day : summary.days)
-        text += u"%1  %2\n"_s.arg(english.toString(day.date, u"ddd MMM dd"_s),
+        text += u"%1  %2\n"_s.arg(locale.toString(day.date, dayFormat),
                                   focusCountText(day.sessions, day.minutes));
-    text += u"Last %1 days: %2\n"_s.arg(summary.days.size())
+    text += QCoreApplication::translate("Stats", "Last %n days: %1", "", int(summary.days.size()))
                 .arg(focusCountText(summary.sessions, summary.minutes));
+    text += u'\n';
     return text;
 }
 } // namespace

@@ -7,6 +7,7 @@
 #include "quit_signals.h"
 #include "session_platform.h"
 #include "single_instance.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QQuickWindow>
@@ -22,16 +23,12 @@ QStringList arguments(int argc, char* argv[]) {
     return list;
 }
 
-// A command for the running Vantel: it never starts one.
-int runCommand(int argc, char* argv[], const QByteArray& request) {
+// Everything but a start: help, a usage error, the focus record's figures, or a request for
+// the running Vantel (which never starts one). Read again with the translator installed, so
+// that its texts come in the desktop's language.
+int answer(int argc, char* argv[]) {
     const QCoreApplication app(argc, argv);
-    SingleInstance instance(SingleInstance::sessionName(), SingleInstance::sessionLockPath());
-    return *instance.forward(request, false);
-}
-} // namespace
-
-int main(int argc, char* argv[]) {
-    installLogOutput();
+    const Translations translations;
     const CommandLine command = parseCommandLine(arguments(argc, argv));
     if (command.kind == CommandLine::Kind::Answer) {
         std::fputs(qPrintable(command.text), command.toStandardError ? stderr : stdout);
@@ -43,8 +40,16 @@ int main(int argc, char* argv[]) {
         std::fputs(qPrintable(text), stdout);
         return 0;
     }
-    if (command.kind == CommandLine::Kind::Command)
-        return runCommand(argc, argv, command.request);
+    SingleInstance instance(SingleInstance::sessionName(), SingleInstance::sessionLockPath());
+    return *instance.forward(command.request, false);
+}
+} // namespace
+
+int main(int argc, char* argv[]) {
+    installLogOutput();
+    const CommandLine command = parseCommandLine(arguments(argc, argv));
+    if (command.kind != CommandLine::Kind::Start)
+        return answer(argc, argv);
 
     const QByteArray platform = sessionPlatform(qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY"));
     if (!platform.isEmpty())
@@ -58,6 +63,8 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("vantel"));
     // The panel lives in the tray: closing or hiding its window never ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Before the app library loads: its panel, tray menu and notifications read the catalogue.
+    const Translations translations;
 
     // One Vantel per session: a later start toggles the running one's panel instead of adding
     // a second tray item.
@@ -65,12 +72,18 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = instance.forward(command.request, true))
         return *status;
     if (!instance.listen())
-        std::fprintf(stderr, "vantel: cannot listen for later starts: %s\n", qPrintable(SingleInstance::sessionName()));
+        std::fputs(
+            qPrintable(QCoreApplication::translate("Main", "vantel: cannot listen for later starts: %1\n")
+                           .arg(SingleInstance::sessionName())),
+            stderr);
 
     MainWindow window;
     QString error;
     if (!window.start(&error)) {
-        std::fprintf(stderr, "vantel: cannot start the app library: %s\n", qPrintable(error));
+        std::fputs(
+            qPrintable(
+                QCoreApplication::translate("Main", "vantel: cannot start the app library: %1\n").arg(error)),
+            stderr);
         return 1;
     }
     // A kill, Ctrl+C or a closed terminal ends the loop like a session manager's quit does.

@@ -4,6 +4,7 @@
 #include "leftover_lock.h"
 #include "session_folder.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalServer>
@@ -99,7 +100,7 @@ std::optional<int> SingleInstance::forward(const QByteArray& request, bool start
         case Delivery::Answered:
             return exitCode;
         case Delivery::NoAnswer:
-            writeLine(err, "Vantel is not answering");
+            writeLine(err, QCoreApplication::translate("SingleInstance", "Vantel is not answering").toUtf8());
             return 1;
         case Delivery::NobodyListens:
             break;
@@ -107,7 +108,10 @@ std::optional<int> SingleInstance::forward(const QByteArray& request, bool start
         if (noLock) {
             // A folder that takes no lock file must not keep Vantel from starting at all; but a
             // running one, asked first above, keeps its socket.
-            writeLine(err, "vantel: cannot lock this session's start; starting without the lock");
+            writeLine(err, QCoreApplication::translate(
+                               "SingleInstance",
+                               "vantel: cannot lock this session's start; starting without the lock")
+                               .toUtf8());
             return std::nullopt;
         }
         // Nobody answers, and the lock in the way names no live holder: once it has stayed so, a
@@ -118,7 +122,8 @@ std::optional<int> SingleInstance::forward(const QByteArray& request, bool start
             leftoverFor.setRemainingTime(leftoverMs);
         } else if (leftoverFor.hasExpired()) {
             if (!start) {
-                writeLine(err, "Vantel is not running");
+                writeLine(err,
+                          QCoreApplication::translate("SingleInstance", "Vantel is not running").toUtf8());
                 return 1;
             }
             removeLeftoverLock(lock_.fileName(), *seen);
@@ -126,12 +131,12 @@ std::optional<int> SingleInstance::forward(const QByteArray& request, bool start
             continue;
         }
         if (!start && !othersHoldTheLock()) {
-            writeLine(err, "Vantel is not running");
+            writeLine(err, QCoreApplication::translate("SingleInstance", "Vantel is not running").toUtf8());
             return 1;
         }
         // The holder of the lock is starting and does not listen yet, or has just ended.
         if (deadline.hasExpired()) {
-            writeLine(err, "Vantel is not answering");
+            writeLine(err, QCoreApplication::translate("SingleInstance", "Vantel is not answering").toUtf8());
             return 1;
         }
         QThread::msleep(retryMs);

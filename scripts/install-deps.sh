@@ -14,13 +14,18 @@ build_packages=(
     # The portable build's bell (-DVANTEL_PORTABLE=ON); libqt6multimedia6 comes with it and plays
     # through PulseAudio (and PipeWire's PulseAudio server) by itself.
     qt6-multimedia-dev
+    # Qt Linguist's CMake functions and tools (lupdate, lrelease) for the catalogues in translations/.
+    qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
 )
+# qt6-translations-l10n: Qt's own texts (the command line parser's errors, the text fields'
+# menus) in the language Vantel shows.
 run_packages=(
     qt6-qpa-plugins
     qml6-module-qtquick qml6-module-qtquick-layouts
     qml6-module-qtquick-templates qml6-module-qtquick-window
     qml6-module-qtqml-workerscript
     fonts-noto-core fonts-noto-color-emoji
+    qt6-translations-l10n
 )
 test_packages=(
     qml6-module-qttest libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev
@@ -30,6 +35,9 @@ test_packages=(
     dbus dbus-x11 python3 python3-dbus at-spi2-core python3-pyatspi
     libfaketime pulseaudio pulseaudio-utils sway xwayland waybar grim mutter
     desktop-file-utils appstream e2fsprogs
+    # Chinese and Japanese glyphs, for the translated panel's tests and pictures (a desktop in
+    # those languages has such a font already).
+    fonts-noto-cjk
     # The other tray hosts of test_tray_hosts.py. GTK's SVG image loader (librsvg2-common) is only
     # recommended by GTK and xfwm4, and recommendations are not installed.
     xfce4-panel xfwm4 xfconf haskell-gtk-sni-tray-utils polybar tint2 librsvg2-common

@@ -5,6 +5,7 @@
 #include "timer_provider.h"
 #include "tray_service.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 
@@ -84,22 +85,24 @@ MethodResponse InstanceCommands::timerCommand(const QString& method, const QCbor
     const TimerPhase phase = timer.phase();
     if (method == method::start) {
         if (phase == TimerPhase::running)
-            return refused(u"the countdown is already running"_s);
+            return refused(QCoreApplication::translate("Command", "the countdown is already running"));
         if (phase == TimerPhase::done)
-            return refused(u"the countdown has ended; reset it first"_s);
+            return refused(QCoreApplication::translate("Command", "the countdown has ended; reset it first"));
         timer.start();
     } else if (method == method::pause) {
         if (phase != TimerPhase::running)
-            return refused(u"the countdown is not running"_s);
+            return refused(QCoreApplication::translate("Command", "the countdown is not running"));
         timer.pause();
     } else if (method == method::reset) {
         timer.reset();
     } else if (method == method::mode) {
         const auto name = std::find(modeNames.begin(), modeNames.end(), argument.toString());
         if (name == modeNames.end())
-            return refused(u"unknown mode '%1'"_s.arg(argument.toString()));
+            return refused(
+                QCoreApplication::translate("Command", "unknown mode '%1'").arg(argument.toString()));
         if (phase == TimerPhase::running)
-            return refused(u"the countdown is running; pause or reset it to change the mode"_s);
+            return refused(QCoreApplication::translate(
+                "Command", "the countdown is running; pause or reset it to change the mode"));
         timer.switchMode(TimerMode(name - modeNames.begin()));
     } else {
         return MethodResponse::notImplemented();

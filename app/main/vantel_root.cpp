@@ -40,7 +40,8 @@ double devicePixelRatio() {
 }
 
 QString alarmMessage(TimerMode mode) {
-    return mode == TimerMode::focus ? u"Focus time's up! 🍅"_s : u"Break over!"_s;
+    return mode == TimerMode::focus ? QCoreApplication::translate("Notification", "Focus time's up! 🍅")
+                                    : QCoreApplication::translate("Notification", "Break over!");
 }
 
 // A query that fails at every opening is told once.

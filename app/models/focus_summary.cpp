@@ -1,5 +1,6 @@
 #include "focus_summary.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -43,11 +44,15 @@ FocusSummary summariseFocus(const QList<FocusSession>& sessions, QDate today, in
 QString focusTimeText(int minutes) {
     const int hours = minutes / 60;
     const int rest = minutes % 60;
+    //: Minutes of focus, short: "45 m".
     if (hours == 0)
-        return u"%1 m"_s.arg(rest);
-    return rest == 0 ? u"%1 h"_s.arg(hours) : u"%1 h %2 m"_s.arg(hours).arg(rest);
+        return QCoreApplication::translate("FocusTime", "%1 m").arg(rest);
+    //: Hours and minutes of focus, short: "2 h", "1 h 15 m".
+    return rest == 0 ? QCoreApplication::translate("FocusTime", "%1 h").arg(hours)
+                     : QCoreApplication::translate("FocusTime", "%1 h %2 m").arg(hours).arg(rest);
 }
 
 QString focusCountText(int sessions, int minutes) {
-    return u"%1 × 🍅 · %2"_s.arg(sessions).arg(focusTimeText(minutes));
+    //: Focus sessions and their time: "3 × 🍅 · 1 h 15 m".
+    return QCoreApplication::translate("FocusTime", "%n × 🍅 · %1", "", sessions).arg(focusTimeText(minutes));
 }

@@ -2,9 +2,11 @@
 
 #include "focus_record_file.h"
 #include "log_categories.h"
+#include "shown_locale.h"
 #include "tasks_provider.h"
 #include "timer_provider.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 
@@ -76,14 +78,16 @@ void FocusRecordNotifier::refreshDay() {
 
 QString FocusRecordNotifier::todayText() const {
     const FocusDay& day = state_.week.today();
-    return day.sessions == 0 ? QString() : u"Today: "_s + focusCountText(day.sessions, day.minutes);
+    return day.sessions == 0 ? QString()
+                             : QCoreApplication::translate("FocusRecord", "Today: %1")
+                                   .arg(focusCountText(day.sessions, day.minutes));
 }
 
 QStringList FocusRecordNotifier::dayNames() const {
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale locale = shownLocale();
     QStringList names;
     for (const FocusDay& day : state_.week.days)
-        names.append(english.dayName(day.date.dayOfWeek(), QLocale::ShortFormat));
+        names.append(locale.dayName(day.date.dayOfWeek(), QLocale::ShortFormat));
     return names;
 }
 

@@ -1,5 +1,7 @@
 #include "history_list_model.h"
 
+#include "shown_locale.h"
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 
@@ -26,7 +28,8 @@ QHash<int, QByteArray> HistoryListModel::roleNames() const {
 }
 
 QString HistoryListModel::dateText(const DateTime& value) {
-    static const QLocale american(QLocale::English, QLocale::UnitedStates);
     const DateTime::Fields fields = value.fields();
-    return american.toString(QDate(fields.year, fields.month, fields.day), u"MMM d"_s);
+    //: The day a task was completed, in QLocale's date format of the language: "Jun 5", "5. Juni".
+    return shownLocale().toString(QDate(fields.year, fields.month, fields.day),
+                                  QCoreApplication::translate("History", "MMM d"));
 }

@@ -2,6 +2,7 @@
 
 #include "settings_provider.h"
 
+#include <QCoreApplication>
 #include <QMetaEnum>
 #include <QTimer>
 
@@ -209,7 +210,8 @@ void TimerNotifier::_tick() {
     if (onAlarm)
         onAlarm(true);
     if (onTrayTitle)
-        onTrayTitle(u"Done! 🍅"_s);
+        //: The tray's title once a countdown has ended.
+        onTrayTitle(QCoreApplication::translate("TrayTitle", "Done! 🍅"));
     if (focusRun_ && focusHook.ranToZero) {
         focusRun_->endMicros = end;
         focusHook.ranToZero(*std::exchange(focusRun_, std::nullopt));

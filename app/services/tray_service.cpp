@@ -5,6 +5,7 @@
 #include "private_folder.h"
 #include "tray_icon_generator.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
 #include <QSaveFile>
@@ -82,9 +83,13 @@ QCoro::Task<> TrayService::_trySetIcon() {
 
 QList<TrayService::MenuEntry> TrayService::contextMenu() {
     return {
-        {TrayMenuItem{openId, TrayMenuItem::Type::Normal, u"Open Vantel"_s, false}, MenuAction::Toggle},
+        {TrayMenuItem{openId, TrayMenuItem::Type::Normal,
+                      QCoreApplication::translate("TrayMenu", "Open Vantel"), false},
+         MenuAction::Toggle},
         {TrayMenuItem{separatorId, TrayMenuItem::Type::Separator, QString(), false}, MenuAction::None},
-        {TrayMenuItem{quitId, TrayMenuItem::Type::Normal, u"Quit Vantel"_s, false}, MenuAction::Quit},
+        {TrayMenuItem{quitId, TrayMenuItem::Type::Normal,
+                      QCoreApplication::translate("TrayMenu", "Quit Vantel"), false},
+         MenuAction::Quit},
     };
 }
 

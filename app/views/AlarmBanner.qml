@@ -75,7 +75,7 @@ Rectangle {
 
             objectName: "alarmMessage"
             Layout.fillWidth: true
-            text: TimerNotifier.mode === TimerTypes.TimerMode.focus ? "Focus time's up! 🍅" : "Break over!"
+            text: TimerNotifier.mode === TimerTypes.TimerMode.focus ? qsTr("Focus time's up! 🍅") : qsTr("Break over!")
             color: banner.colours.onAccent
             font.pixelSize: 14
             font.weight: Font.DemiBold
@@ -90,7 +90,7 @@ Rectangle {
             objectName: "dismissButton"
             implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
             implicitHeight: Math.max(implicitBackgroundHeight, implicitContentHeight + topPadding + bottomPadding)
-            text: "Dismiss"
+            text: qsTr("Dismiss")
             leftPadding: 12
             rightPadding: 12
             topPadding: 4

@@ -25,7 +25,7 @@ PanelCard {
         spacing: 0
 
         Text {
-            text: "Focus record"
+            text: qsTr("Focus record")
             textFormat: Text.PlainText
             font.pixelSize: 13
             font.weight: Font.DemiBold
@@ -58,7 +58,7 @@ PanelCard {
         Text {
             objectName: "weekTotal"
             Layout.topMargin: 10
-            text: `This week: ${FocusRecordNotifier.weekText}`
+            text: qsTr("This week: %1").arg(FocusRecordNotifier.weekText)
             textFormat: Text.PlainText
             font.pixelSize: 12
             color: card.colours.softText
@@ -69,7 +69,7 @@ PanelCard {
         Text {
             Layout.topMargin: 10
             visible: card.topTasks.length > 0
-            text: "Worked on most"
+            text: qsTr("Worked on most")
             textFormat: Text.PlainText
             font.pixelSize: 11
             color: card.colours.muted
@@ -93,7 +93,7 @@ PanelCard {
             objectName: "dismissRecord"
             Layout.topMargin: 8
             textFormat: Text.PlainText
-            text: "Dismiss"
+            text: qsTr("Dismiss")
             font.pixelSize: 11
             color: card.colours.muted
             Accessible.role: Accessible.Button
@@ -115,7 +115,7 @@ PanelCard {
         required property bool today
         required property int mostMinutes
         required property themeColours colours
-        readonly property string minutesText: `${minutes} minutes`
+        readonly property string minutesText: qsTr("%n minutes", "", minutes)
 
         Layout.fillWidth: true
         spacing: 4
@@ -127,7 +127,8 @@ PanelCard {
             HoverHandler { id: pointer }
 
             PanelToolTip {
-                text: `${day.name}: ${day.minutesText}`
+                //: A weekday's bar in the focus record: "Mon: 50 minutes".
+                text: qsTr("%1: %2").arg(day.name).arg(day.minutesText)
                 visible: pointer.hovered
             }
 
@@ -163,7 +164,8 @@ PanelCard {
         required property string task
         required property int sessions
         required property themeColours colours
-        readonly property string sessionsText: `${sessions} × 🍅`
+        //: Focus sessions of one task: "3 × 🍅".
+        readonly property string sessionsText: qsTr("%n × 🍅", "", sessions)
 
         objectName: "topTask"
         Layout.fillWidth: true

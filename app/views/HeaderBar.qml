@@ -132,7 +132,7 @@ Item {
             symbolSize: 14
             symbolColor: header.colours.muted
             colours: header.colours
-            tooltip: header.dark ? "Light mode" : "Dark mode"
+            tooltip: header.dark ? qsTr("Light mode") : qsTr("Dark mode")
             keyText: themeKey.nativeText
             onClicked: ThemeNotifier.toggleTheme()
 
@@ -154,7 +154,7 @@ Item {
             symbolSize: 14
             symbolColor: header.colours.muted
             colours: header.colours
-            tooltip: "Settings"
+            tooltip: qsTr("Settings")
             onClicked: header.toggleSettings()
         }
 
@@ -168,7 +168,8 @@ Item {
             symbolSize: 14
             symbolColor: header.colours.muted
             colours: header.colours
-            tooltip: "About"
+            //: The button that opens the information card.
+            tooltip: qsTr("About")
             onClicked: header.toggleInfo()
         }
 
@@ -180,7 +181,8 @@ Item {
             symbolSize: 13
             symbolColor: header.colours.muted
             colours: header.colours
-            tooltip: "Hide"
+            //: The button that hides the panel.
+            tooltip: qsTr("Hide")
             keyText: header.hideKeyText
             onClicked: header.hide()
         }
@@ -232,7 +234,8 @@ Item {
         implicitHeight: lineMetrics.height + topPadding + bottomPadding
 
         PanelToolTip {
-            text: button.keyText ? `${button.tooltip} (${button.keyText})` : button.tooltip
+            //: A tooltip and the key that does the same: "Hide (Esc)".
+            text: button.keyText ? qsTr("%1 (%2)").arg(button.tooltip).arg(button.keyText) : button.tooltip
             visible: button.hovered && !button.tipDismissed
         }
 
@@ -324,7 +327,9 @@ Item {
 
             T.Label {
                 objectName: "makerCredit"
+                width: card.availableWidth
                 text: HeaderActions.makerCredit
+                wrapMode: Text.Wrap
                 font.pixelSize: 12
                 color: card.colours.softText
                 Accessible.role: Accessible.StaticText
@@ -358,7 +363,7 @@ Item {
                 bottomPadding: 8
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                text: "This desktop shows no tray: for a tray icon, add one to your panel or turn on GNOME's AppIndicator extension."
+                text: qsTr("This desktop shows no tray: for a tray icon, add one to your panel or turn on GNOME's AppIndicator extension.")
                 font.pixelSize: 12
                 color: card.colours.softText
                 Accessible.role: Accessible.StaticText
@@ -368,7 +373,7 @@ Item {
             Text {
                 objectName: "dismissInfo"
                 textFormat: Text.PlainText
-                text: "Dismiss"
+                text: qsTr("Dismiss")
                 font.pixelSize: 11
                 color: card.colours.muted
                 Accessible.role: Accessible.Button

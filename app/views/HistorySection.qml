@@ -47,7 +47,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 40
             Accessible.role: Accessible.Button
-            Accessible.name: section.count > 0 ? "COMPLETED " + section.count : "COMPLETED"
+            Accessible.name: section.count > 0 ? qsTr("COMPLETED") + " " + section.count : qsTr("COMPLETED")
             // A toggle: checked while the list is open.
             Accessible.checkable: true
             Accessible.checked: section.expanded
@@ -72,7 +72,8 @@ Rectangle {
                 spacing: 8
 
                 Text {
-                    text: "COMPLETED"
+                    //: The heading of the completed tasks' list, in capitals where the language has them.
+                    text: qsTr("COMPLETED")
                     color: section.colours.muted
                     font { pixelSize: 11; bold: true; letterSpacing: 1.2 }
                     // Part of the header's own name.
@@ -108,7 +109,7 @@ Rectangle {
                     implicitWidth: implicitContentWidth
                     implicitHeight: implicitContentHeight
                     visible: section.count > 0
-                    text: "Clear all"
+                    text: qsTr("Clear all")
                     // Reached by Tab; a click leaves the focus where it was.
                     focusPolicy: Qt.TabFocus
                     // A button to assistive technology: Qt Quick Controls set a button's role themselves.
@@ -277,7 +278,8 @@ Rectangle {
                 id: cross
 
                 objectName: "historyDeleteButton"
-                text: "Delete"
+                //: Deletes one completed task from the history.
+                text: qsTr("Delete")
                 Accessible.role: Accessible.Button
                 Accessible.onPressAction: clicked()
                 implicitWidth: 18

@@ -40,7 +40,7 @@ Item {
             objectName: "noQuotes"
             Layout.fillWidth: true
             visible: !QuotesNotifier.hasCurrent
-            text: "No quotes yet"
+            text: qsTr("No quotes yet")
             color: section.colours.quoteMuted
             font.pixelSize: 13
             horizontalAlignment: Text.AlignHCenter
@@ -121,8 +121,8 @@ Item {
             NavButton {
                 objectName: "olderButton"
                 pointsLeft: true
-                name: "Older quote"
-                unavailableText: "No older quote"
+                name: qsTr("Older quote")
+                unavailableText: qsTr("No older quote")
                 colours: section.colours
                 enabled: QuotesNotifier.index < QuotesNotifier.count - 1
                 onClicked: QuotesNotifier.goOlder()
@@ -142,8 +142,8 @@ Item {
             NavButton {
                 objectName: "newerButton"
                 pointsLeft: false
-                name: "Newer quote"
-                unavailableText: "No newer quote"
+                name: qsTr("Newer quote")
+                unavailableText: qsTr("No newer quote")
                 colours: section.colours
                 enabled: QuotesNotifier.index > 0
                 onClicked: QuotesNotifier.goNewer()

@@ -31,7 +31,7 @@ PanelCard {
             spacing: 6
 
             T.Label {
-                text: "Settings"
+                text: qsTr("Settings")
                 font.pixelSize: 13
                 font.weight: Font.Bold
                 color: card.colours.text
@@ -41,8 +41,9 @@ PanelCard {
 
             NumberField {
                 objectName: "focusLength"
-                label: "Focus length"
-                unit: "min"
+                label: qsTr("Focus length")
+                //: Minutes, short, after a session length field.
+                unit: qsTr("min")
                 from: 1
                 to: 180
                 chosen: SettingsNotifier.focusMinutes
@@ -52,8 +53,9 @@ PanelCard {
 
             NumberField {
                 objectName: "shortBreakLength"
-                label: "Short break length"
-                unit: "min"
+                label: qsTr("Short break length")
+                //: Minutes, short, after a session length field.
+                unit: qsTr("min")
                 from: 1
                 to: 180
                 chosen: SettingsNotifier.shortBreakMinutes
@@ -63,8 +65,9 @@ PanelCard {
 
             NumberField {
                 objectName: "longBreakLength"
-                label: "Long break length"
-                unit: "min"
+                label: qsTr("Long break length")
+                //: Minutes, short, after a session length field.
+                unit: qsTr("min")
                 from: 1
                 to: 180
                 chosen: SettingsNotifier.longBreakMinutes
@@ -74,7 +77,7 @@ PanelCard {
 
             SwitchRow {
                 objectName: "moveToNext"
-                text: "Move to the next session"
+                text: qsTr("Move to the next session")
                 chosen: SettingsNotifier.moveToNext
                 colours: card.colours
                 onChoose: on => SettingsNotifier.moveToNext = on
@@ -82,8 +85,9 @@ PanelCard {
 
             NumberField {
                 objectName: "longBreakAfter"
-                label: "Long break after"
-                unit: "focus"
+                label: qsTr("Long break after")
+                //: After the field "Long break after": a number of focus sessions, short.
+                unit: qsTr("focus")
                 from: 2
                 to: 12
                 enabled: SettingsNotifier.moveToNext
@@ -94,7 +98,7 @@ PanelCard {
 
             SwitchRow {
                 objectName: "startByItself"
-                text: "Start the next session by itself"
+                text: qsTr("Start the next session by itself")
                 enabled: SettingsNotifier.moveToNext
                 chosen: SettingsNotifier.startByItself
                 colours: card.colours
@@ -106,7 +110,7 @@ PanelCard {
             Text {
                 objectName: "dismissSettings"
                 textFormat: Text.PlainText
-                text: "Dismiss"
+                text: qsTr("Dismiss")
                 font.pixelSize: 11
                 color: card.colours.muted
                 Accessible.role: Accessible.Button
@@ -130,7 +134,7 @@ PanelCard {
 
         Text {
             Layout.fillWidth: true
-            text: "Bell volume"
+            text: qsTr("Bell volume")
             textFormat: Text.PlainText
             font.pixelSize: 12
             color: row.colours.softText
@@ -160,7 +164,7 @@ PanelCard {
             wheelEnabled: true
             focusPolicy: Qt.TabFocus
             Accessible.role: Accessible.Slider
-            Accessible.name: "Bell volume"
+            Accessible.name: qsTr("Bell volume")
             // A drag is heard once, where it ends; a key or a screen reader at each step.
             onValueChanged: if (!pressed) commit()
             onPressedChanged: if (!pressed) commit()

@@ -89,7 +89,7 @@ Item {
                 id: ring
 
                 objectName: "completeButton"
-                text: "Complete task"
+                text: qsTr("Complete task")
                 implicitWidth: 18
                 implicitHeight: 18
                 background: Rectangle {
@@ -124,7 +124,7 @@ Item {
                 objectName: "deleteButton"
                 readonly property color crossColor: hovered ? row.colours.accent : row.colours.muted
 
-                text: "Delete task"
+                text: qsTr("Delete task")
                 implicitWidth: 20
                 implicitHeight: 20
                 hoverEnabled: true
@@ -146,7 +146,7 @@ Item {
                 implicitHeight: 20
                 focusPolicy: Qt.TabFocus
                 Accessible.role: Accessible.Grip
-                Accessible.name: "Reorder task"
+                Accessible.name: qsTr("Reorder task")
                 Accessible.description: row.text
                 AccessibleActions.names: ["Move up", "Move down"]
                 AccessibleActions.onTriggered: name => row.moveRequested(name === "Move up" ? -1 : 1)

@@ -224,7 +224,8 @@ Rectangle {
             Layout.fillWidth: true
 
             Text {
-                text: "TASKS"
+                //: The heading of the task list, in capitals where the language has them.
+                text: qsTr("TASKS")
                 color: section.colours.muted
                 font { pixelSize: 11; bold: true; letterSpacing: 1.2 }
                 Layout.fillWidth: true
@@ -240,7 +241,8 @@ Rectangle {
                 onClicked: section.toggleEntry(section.pressReason(addButton))
 
                 PanelToolTip {
-                    text: `${addButton.text} (${newTaskKey.nativeText})`
+                    //: A tooltip and the key that does the same: "Start (Space)".
+                    text: qsTr("%1 (%2)").arg(addButton.text).arg(newTaskKey.nativeText)
                     visible: addButton.hovered
                 }
 
@@ -280,7 +282,7 @@ Rectangle {
                     objectName: "entryField"
                     Layout.fillWidth: true
                     implicitHeight: Math.max(contentHeight, placeholder.implicitHeight) + topPadding + bottomPadding
-                    placeholderText: "New task…"
+                    placeholderText: qsTr("New task…")
                     placeholderTextColor: section.colours.muted
                     color: section.colours.text
                     selectionColor: palette.highlight
@@ -334,7 +336,8 @@ Rectangle {
                     // Reached by Tab; a click leaves the focus where it was.
                     focusPolicy: Qt.TabFocus
                     implicitWidth: implicitContentWidth + leftPadding + rightPadding
-                    text: "Add"
+                    //: Adds the typed task to the list.
+                    text: qsTr("Add")
                     Accessible.role: Accessible.Button
                     Accessible.onPressAction: clicked()
                     implicitHeight: field.implicitHeight
@@ -367,7 +370,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.topMargin: 4
             Layout.bottomMargin: 4
-            text: "No tasks yet"
+            text: qsTr("No tasks yet")
             color: section.colours.muted
             font.pixelSize: 12
             horizontalAlignment: Text.AlignHCenter
@@ -383,7 +386,7 @@ Rectangle {
             objectName: "taskList"
             visible: count > 0
             Accessible.role: Accessible.List
-            Accessible.name: "Tasks"
+            Accessible.name: qsTr("Tasks")
             Layout.fillWidth: true
             // As tall as its rows, at most 150 px; beyond that it scrolls inside.
             Layout.preferredHeight: Math.min(contentHeight, 150)
@@ -403,7 +406,7 @@ Rectangle {
             T.ScrollBar.vertical: PanelScrollBar {
                 objectName: "taskScrollBar"
                 colours: section.colours
-                Accessible.name: "Tasks"
+                Accessible.name: qsTr("Tasks")
             }
 
             delegate: TaskRow {
@@ -471,7 +474,7 @@ Rectangle {
         readonly property color lineColor: hovered ? colours.accent : colours.outline
         readonly property color signColor: hovered ? colours.accent : colours.muted
 
-        text: "Add task"
+        text: qsTr("Add task")
         Accessible.role: Accessible.Button
         Accessible.onPressAction: clicked()
         implicitWidth: 22

@@ -20,11 +20,12 @@ Item {
 
     readonly property string modeLabel: {
         if (done)
-            return "DONE!"
+            return qsTr("DONE!")
         switch (TimerNotifier.mode) {
-        case TimerTypes.TimerMode.shortBreak: return "SHORT BREAK"
-        case TimerTypes.TimerMode.longBreak: return "LONG BREAK"
-        default: return "FOCUS"
+        case TimerTypes.TimerMode.shortBreak: return qsTr("SHORT BREAK")
+        case TimerTypes.TimerMode.longBreak: return qsTr("LONG BREAK")
+        //: The timer's mode above the countdown, in capitals where the language has them.
+        default: return qsTr("FOCUS")
         }
     }
 
@@ -150,7 +151,7 @@ Item {
                 id: primaryButton
 
                 objectName: "primaryButton"
-                label: section.running ? "Pause" : section.done ? "Reset" : "Start"
+                label: section.running ? qsTr("Pause") : section.done ? qsTr("Reset") : qsTr("Start")
                 keyText: spaceKey.nativeText
                 colours: section.colours
                 onClicked: {
@@ -176,7 +177,7 @@ Item {
             SecondaryButton {
                 objectName: "secondaryButton"
                 visible: !section.done
-                label: "Reset"
+                label: qsTr("Reset")
                 keyText: resetKey.nativeText
                 colours: section.colours
                 onClicked: TimerNotifier.reset()
@@ -190,7 +191,8 @@ Item {
 
             ModePill {
                 objectName: "focusPill"
-                label: `${TimerNotifier.focusMinutes}m Focus`
+                //: A mode pill: 25 minutes of focus. Keep it short, three pills share one line.
+                label: qsTr("%1m Focus").arg(TimerNotifier.focusMinutes)
                 selected: TimerNotifier.mode === TimerTypes.TimerMode.focus
                 disabled: section.running
                 colours: section.colours
@@ -199,7 +201,8 @@ Item {
             }
             ModePill {
                 objectName: "shortBreakPill"
-                label: `${TimerNotifier.shortBreakMinutes}m Break`
+                //: A mode pill: a break of 5 minutes. Keep it short.
+                label: qsTr("%1m Break").arg(TimerNotifier.shortBreakMinutes)
                 selected: TimerNotifier.mode === TimerTypes.TimerMode.shortBreak
                 disabled: section.running
                 colours: section.colours
@@ -208,7 +211,8 @@ Item {
             }
             ModePill {
                 objectName: "longBreakPill"
-                label: `${TimerNotifier.longBreakMinutes}m Break`
+                //: A mode pill: a break of 15 minutes. Keep it short.
+                label: qsTr("%1m Break").arg(TimerNotifier.longBreakMinutes)
                 selected: TimerNotifier.mode === TimerTypes.TimerMode.longBreak
                 disabled: section.running
                 colours: section.colours
@@ -273,7 +277,8 @@ Item {
         Accessible.onPressAction: primary.clicked()
 
         PanelToolTip {
-            text: `${primary.label} (${primary.keyText})`
+            //: A tooltip and the key that does the same: "Start (Space)".
+            text: qsTr("%1 (%2)").arg(primary.label).arg(primary.keyText)
             visible: primary.hovered
         }
 
@@ -318,7 +323,8 @@ Item {
         focusPolicy: Qt.TabFocus
 
         PanelToolTip {
-            text: `${secondary.label} (${secondary.keyText})`
+            //: A tooltip and the key that does the same: "Start (Space)".
+            text: qsTr("%1 (%2)").arg(secondary.label).arg(secondary.keyText)
             visible: secondary.hovered
         }
 
@@ -362,7 +368,8 @@ Item {
         opacity: disabled ? 0.35 : 1
 
         PanelToolTip {
-            text: `${pill.label} (${modeKey.nativeText})`
+            //: A tooltip and the key that does the same: "Start (Space)".
+            text: qsTr("%1 (%2)").arg(pill.label).arg(modeKey.nativeText)
             visible: pointer.hovered
         }
 
@@ -402,7 +409,7 @@ Item {
             Accessible.checkable: true
             Accessible.checked: pill.selected
             // Reported disabled while the timer runs; the description says why.
-            Accessible.description: pill.disabled ? "Unavailable while the timer runs" : ""
+            Accessible.description: pill.disabled ? qsTr("Unavailable while the timer runs") : ""
             Accessible.onPressAction: if (face.enabled) pill.tap()
 
             Behavior on color { ColorAnimation { duration: 150 } }

@@ -75,7 +75,7 @@ Rectangle {
 
             T.ScrollBar.vertical: PanelScrollBar {
                 colours: look.colours
-                Accessible.name: "Panel"
+                Accessible.name: qsTr("Panel")
             }
 
             // The control that Tab (or anything else) gives the focus scrolls into view.

@@ -1,4 +1,5 @@
 #include "header_actions.h"
+#include <QCoreApplication>
 
 #include "detached_operation.h"
 #include "url_launcher.h"
@@ -15,7 +16,7 @@ HeaderActions::HeaderActions(const WindowManager& windowManager, const UrlLaunch
     , urlLauncher_(&urlLauncher) {}
 
 QString HeaderActions::makerCredit() {
-    return u"Made by the Vantel developers"_s;
+    return QCoreApplication::translate("InformationCard", "Made by the Vantel developers");
 }
 QString HeaderActions::makerAddress() {
     return u"vantel.app"_s;

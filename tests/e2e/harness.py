@@ -138,12 +138,14 @@ class Desktop:
     def _start(self):
         self.root = tempfile.mkdtemp(prefix=f"vantel-{self.name}-")
         env = {k: v for k, v in os.environ.items()
-               if not k.startswith(("DBUS_", "XDG_", "QT_", "WAYLAND_")) and k not in ("DISPLAY", "SWAYSOCK", "TMPDIR")}
+               if not k.startswith(("DBUS_", "XDG_", "QT_", "WAYLAND_"))
+               and k not in ("DISPLAY", "SWAYSOCK", "TMPDIR", "LANGUAGE")}
         for var, sub in (("HOME", "home"), ("XDG_CONFIG_HOME", "config"), ("XDG_DATA_HOME", "data"),
                          ("XDG_CACHE_HOME", "cache"), ("XDG_RUNTIME_DIR", "runtime"), ("TMPDIR", "tmp")):
             path = os.path.join(self.root, sub)
             os.makedirs(path, mode=0o700)
             env[var] = path
+        # English texts whatever the machine's languages (LANGUAGE, dropped above, comes first).
         env["LC_ALL"] = "C.UTF-8"
         env["QT_QPA_PLATFORM"] = "xcb"
         self.env = env
