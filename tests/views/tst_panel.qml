@@ -76,7 +76,8 @@ TestCase {
 
     function checkLongHistory(panel, body, list, header, builtTexts) {
         mouseClick(header)
-        tryVerify(() => body.contentHeight > 1000 * 30)
+        // Opened all the way: the scroll's end is known only then.
+        tryCompare(findChild(panel, "historyBody"), "height", HistoryNotifier.count * 30 + 4)
         tryVerify(() => builtTexts().includes("Done 1000"))
         verify(builtTexts().length < 50, builtTexts().length)
 
