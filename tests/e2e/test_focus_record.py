@@ -44,6 +44,11 @@ def test_a_focus_session_is_recorded_and_reported():
     with Desktop(name="focus-record") as d:
         a11y = Accessibility(d, A11Y_PYTHON)
         clock = Clock(d)
+        # Noon of the real day, so that the jump below stays within one day whatever the hour
+        # the test runs at: a session belongs to the day it ends on.
+        now = datetime.datetime.now()
+        to_noon = int((now.replace(hour=12, minute=0, second=0, microsecond=0) - now).total_seconds())
+        clock.set(f"{to_noon:+d}")
         d.launch(PROGRAM, {**clock.env(), **Accessibility.ENV})
         toggle_panel(d, docked_icon(d), message="the panel to open")
         d.key("n")
@@ -54,7 +59,7 @@ def test_a_focus_session_is_recorded_and_reported():
 
         check(vantel(d, clock, "--start")[0] == 0, "--start failed")
         wait_until(lambda: vantel(d, clock, "--status")[1].startswith("24:"), message="the countdown to run")
-        clock.set("+30m")
+        clock.set(f"{to_noon + 30 * 60:+d}")
         wait_until(lambda: vantel(d, clock, "--status")[1] == "Done! 🍅\n", message='"Done! 🍅"')
 
         # One whole line, its members in order, the session's length between its instants.
