@@ -1,6 +1,7 @@
 #include "qt_tray_icon.h"
 
 #include "title_icon_engine.h"
+#include "tray_embedding.h"
 #include "tray_popup_menu.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <chrono>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -16,6 +18,10 @@ using namespace Qt::StringLiterals;
 namespace {
 // The height trays are designed around; the width follows from the title.
 constexpr int slotHeight = 22;
+// A tray docks an icon within a few frames; one that has not after this never will.
+constexpr auto dockCheckDelay = std::chrono::milliseconds(1500);
+// Then the icon asks again, a few times, for trays that lose a request while they settle.
+constexpr int maxRedocks = 3;
 } // namespace
 
 QtTrayIcon::QtTrayIcon(QObject* parent)
@@ -24,6 +30,9 @@ QtTrayIcon::QtTrayIcon(QObject* parent)
     // Asking for the tray once also makes the X11 integration follow its manager.
     , hostAvailable_(QSystemTrayIcon::isSystemTrayAvailable()) {
     connect(menu_, &TrayPopupMenu::triggered, this, &TrayBackend::menuItemClicked);
+    dockCheck_.setSingleShot(true);
+    dockCheck_.setInterval(dockCheckDelay);
+    connect(&dockCheck_, &QTimer::timeout, this, &QtTrayIcon::checkDocked);
     connect(&tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         switch (reason) {
         case QSystemTrayIcon::Trigger:
@@ -88,8 +97,10 @@ void QtTrayIcon::refresh() {
         return;
     // A new engine per change: it only holds the shared image and the text, nothing is encoded.
     tray_.setIcon(QIcon(new TitleIconEngine(icon_, title_)));
-    if (!tray_.isVisible())
+    if (!tray_.isVisible()) {
         tray_.show();
+        dockCheck_.start();
+    }
     requestSlotSize();
 }
 
@@ -125,9 +136,27 @@ void QtTrayIcon::trayHostChanged() {
         [this] {
             requestedSize_ = QSize();
             requestSlotSize();
+            redocks_ = 0;
+            dockCheck_.start();
             if (const bool available = QSystemTrayIcon::isSystemTrayAvailable();
                 available != std::exchange(hostAvailable_, available))
                 emit hostAvailableChanged(available);
         },
         Qt::QueuedConnection);
+}
+
+void QtTrayIcon::checkDocked() {
+    const QWidget* window = iconWindow();
+    if (!hostAvailable_ || !tray_.isVisible() || !window || !window->windowHandle()
+        || embeddedInTray(*window->windowHandle()) || redocks_ == maxRedocks)
+        return;
+    // The tray missed the request: polybar, while it settles after taking the tray, re-announces
+    // itself and loses the request of the icon window Qt makes anew for it. Hiding and showing
+    // the icon makes another window, which asks again.
+    ++redocks_;
+    tray_.hide();
+    tray_.show();
+    requestedSize_ = QSize();
+    requestSlotSize();
+    dockCheck_.start();
 }

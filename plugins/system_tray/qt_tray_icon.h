@@ -3,6 +3,7 @@
 #include "tray_backend.h"
 
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 class TrayPopupMenu;
 class QWidget;
@@ -35,6 +36,7 @@ private slots:
 private:
     void refresh();
     void requestSlotSize();
+    void checkDocked();
     QWidget* iconWindow() const;
 
     QSystemTrayIcon tray_;
@@ -43,4 +45,7 @@ private:
     QImage icon_;
     QSize requestedSize_;
     bool hostAvailable_;
+    // A while after each dock request: whether the tray took the icon in.
+    QTimer dockCheck_;
+    int redocks_ = 0;
 };

@@ -113,12 +113,9 @@ tail = true
 interval = 5
 """)
     d._spawn("polybar", ["polybar", "main"], env=dict(d.env, PATH=f"{bin_dir}:{d.env['PATH']}"))
+    # Not left to settle: vantel starts as soon as polybar owns the tray, as in a session that
+    # starts both at once, when polybar can lose the icon's first request to dock.
     wait_for_xembed_tray(d)
-    # An icon docked while polybar's tray is still settling after it took the selection is
-    # sometimes never shown in it (an open fault, about one start in five): the bar is left to
-    # settle first, as it has in a session before the programs start.
-    wait_steady(lambda: (d.xembed_tray_manager(), tuple(w for w in d.tree() if w[1] == "Polybar tray window")),
-                settle=1.0, message="polybar's tray to hold still")
 
 
 def tint2(d):

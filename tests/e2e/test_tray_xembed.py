@@ -1,17 +1,20 @@
 #!/usr/bin/env python3
 """The real vantel in an XEmbed tray (trayer on openbox, no StatusNotifierWatcher on the bus):
 the item docks with its title readable beside the icon, left presses drop the panel below it and
-hide it again, the right press opens the menu, and "Quit Vantel" ends the program with status 0."""
+hide it again, the right press opens the menu, and "Quit Vantel" ends the program with status 0.
+A tray that loses the icon's first request to dock (lossy_tray) still gets the icon.
+
+usage: test_tray_xembed.py <vantel> <lossy_tray>"""
 
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import (docked_icon, PANEL_SIZE, TRAYER_HEIGHT, Desktop, check, choose, expected_panel_position,  # noqa: E402
-                     open_menu, panel, panel_shown, press_icon, program_from_argv, run_tests, toggle_panel, tray_icon, wait_equal,
-                     wait_until)
+from harness import (docked_icon, PANEL_SIZE, TRAYER_HEIGHT, Desktop, arguments_from_argv, check, choose,  # noqa: E402
+                     expected_panel_position, open_menu, panel, panel_shown, press_icon, run_tests, toggle_panel, tray_icon,
+                     vantel_windows, wait_equal, wait_until)
 
-PROGRAM = program_from_argv()
+PROGRAM, LOSSY_TRAY = arguments_from_argv(2, __doc__.splitlines()[-1])
 
 
 def start(d):
@@ -96,10 +99,33 @@ def test_tray_started_after_the_program_gets_the_item():
         toggle_panel(d, icon, message="the panel to show from the late tray")
 
 
+
+def test_a_tray_that_loses_the_first_request_gets_the_icon():
+    with Desktop(tray=False, name="xembed-lossy") as d:
+        d._spawn("lossy_tray", [LOSSY_TRAY])
+        wait_until(d.xembed_tray_manager, message="the lossy tray")
+        d.launch(PROGRAM)
+
+        def docked():
+            trays = d.search(name="^Lossy tray$", onlyvisible=True)
+            tray = trays and d.info(trays[0])
+            picture = tray and d.grab()
+            return tray and [info for _, info in vantel_windows(d, visible=True)
+                             if tray["x"] <= info["x"] < tray["x"] + tray["width"]
+                             and tray["y"] <= info["y"] < tray["y"] + tray["height"]
+                             and picture.red_ball((info["x"], info["y"], info["width"], info["height"]))]
+        wait_until(docked, timeout=10, message="the red ball in the tray that lost the icon's first request")
+        with open(os.path.join(d.root, "lossy_tray.log"), encoding="utf-8") as log:
+            told = log.read().split()
+        check(told[:1] == ["lost"] and "docked" in told, f"the tray's log: {told}")
+        check(not panel_shown(d), "the panel shows as a window beside the tray")
+
+
 if __name__ == "__main__":
     run_tests([
         ("item docks with its title beside the icon", test_item_docks_with_its_title_beside_the_icon),
         ("left presses toggle the panel below the icon", test_left_presses_toggle_the_panel_below_the_icon),
         ("right press menu toggles and quits", test_right_press_menu_toggles_and_quits),
         ("tray started after the program gets the item", test_tray_started_after_the_program_gets_the_item),
+        ("a tray that loses the first request gets the icon", test_a_tray_that_loses_the_first_request_gets_the_icon),
     ])
