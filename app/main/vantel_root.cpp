@@ -148,7 +148,9 @@ QCoro::Task<> VantelRoot::_init() {
             co_await self->_togglePanel();
     };
     co_await tray.init(onQuit, onToggle);
-    co_await scope.read(windowManagerProvider).hide();
+    // The item takes presses from here on: one that came while start-up went on keeps its panel.
+    if (self && !opening_ && !panelVisible_)
+        co_await scope.read(windowManagerProvider).hide();
     if (!self)
         co_return;
 

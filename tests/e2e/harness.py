@@ -553,10 +553,9 @@ def tray_icon(d):
 
 
 def docked_icon(d, message="vantel's icon in the tray, with room for its title", settle=0.3, wide=True, timeout=20.0):
-    """Waits for the docked item to show its title beside the icon, which it does once start-up
-    has wired the tray (a press before then may be undone by start-up's own hiding of the panel),
-    and then for its place and size to hold still for `settle` seconds: the icon image follows
-    the title and widens the item, and a press while trayer lays its items out again can be lost.
+    """Waits for the docked item to show its title beside the icon, and then for its place and
+    size to hold still for `settle` seconds: the icon image follows the title and widens the item,
+    and a press while trayer lays its items out again can be lost.
     `wide`: wait for the title too (a tray along a side edge keeps its items square); `timeout`: at
     most this many seconds."""
 

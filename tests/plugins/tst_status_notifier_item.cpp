@@ -121,6 +121,7 @@ void TestStatusNotifierItem::init() {
                                    QDBusConnection::ExportAllProperties));
     QVERIFY(desktop.registerService(StatusNotifierHostWatch::watcherService));
     item_ = std::make_unique<StatusNotifierItem>(QDBusConnection(u"item"_s));
+    item_->setTitle(u"25:00"_s);
 }
 
 void TestStatusNotifierItem::cleanup() {
@@ -147,12 +148,22 @@ QVariant TestStatusNotifierItem::property(const QString& name) {
 
 void TestStatusNotifierItem::registersWithEveryWatcher() {
     QTRY_COMPARE(watcher_->registered, QStringList{item_->serviceName()});
+    // An item with nothing to show yet is not told of: a press on it would reach no one.
+    item_.reset();
+    item_ = std::make_unique<StatusNotifierItem>(QDBusConnection(u"item"_s));
+    QCOMPARE(property(u"Title"_s).toString(), QString());
+    QCOMPARE(watcher_->registered.size(), 1);
+    item_->setTitle(u"25:00"_s);
+    QTRY_COMPARE(watcher_->registered.size(), 2);
+    item_->setIcon(QImage(22, 22, QImage::Format_ARGB32));
+    QCOMPARE(property(u"Title"_s).toString(), u"25:00"_s);
+    QCOMPARE(watcher_->registered.size(), 2);
     QVERIFY(item_->serviceName().startsWith(u"org.kde.StatusNotifierItem-"_s));
     // The desktop's panel restarts: its new watcher learns of the item too.
     QDBusConnection desktop(u"desktop"_s);
     QVERIFY(desktop.unregisterService(StatusNotifierHostWatch::watcherService));
     QVERIFY(desktop.registerService(StatusNotifierHostWatch::watcherService));
-    QTRY_COMPARE(watcher_->registered.size(), 2);
+    QTRY_COMPARE(watcher_->registered.size(), 3);
 }
 
 void TestStatusNotifierItem::registrationFailuresAreToldOnce() {
@@ -193,6 +204,7 @@ void TestStatusNotifierItem::followsTheWatchersHost() {
                                        QDBusConnection::ExportAllProperties));
     QVERIFY(desktop.registerService(StatusNotifierHostWatch::watcherService));
     item_ = std::make_unique<StatusNotifierItem>(QDBusConnection(u"item"_s));
+    item_->setTitle(u"25:00"_s);
     QSignalSpy changes(item_.get(), &TrayBackend::hostAvailableChanged);
     QTRY_COMPARE(watcher_->registered.size(), 1);
     QCOMPARE(changes.size(), 0);

@@ -101,8 +101,10 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, QObject* parent)
         serviceName_ = wellKnown;
 
     // A watcher that starts (or restarts) later learns of the item again.
-    connect(hosts_, &StatusNotifierHostWatch::watcherAppeared, this, &StatusNotifierItem::registerWithWatcher);
-    registerWithWatcher();
+    connect(hosts_, &StatusNotifierHostWatch::watcherAppeared, this, [this] {
+        if (announced_)
+            registerWithWatcher();
+    });
 }
 
 StatusNotifierItem::~StatusNotifierItem() {
@@ -112,6 +114,11 @@ StatusNotifierItem::~StatusNotifierItem() {
     }
     if (serviceName_ != bus_.baseService())
         bus_.unregisterService(serviceName_);
+}
+
+void StatusNotifierItem::announce() {
+    if (exported_ && !std::exchange(announced_, true))
+        registerWithWatcher();
 }
 
 void StatusNotifierItem::registerWithWatcher() {
@@ -139,6 +146,7 @@ void StatusNotifierItem::registerWithWatcher() {
 void StatusNotifierItem::setTitle(const QString& title) {
     title_ = title;
     emit titleChanged();
+    announce();
 }
 
 void StatusNotifierItem::setIcon(const QImage& icon) {
@@ -146,6 +154,7 @@ void StatusNotifierItem::setIcon(const QImage& icon) {
     if (!icon.isNull())
         iconPixmaps_.append(toIconPixmap(icon));
     emit iconChanged();
+    announce();
 }
 
 void StatusNotifierItem::setMenu(const QList<TrayMenuEntry>& entries) {

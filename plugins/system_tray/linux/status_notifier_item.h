@@ -46,11 +46,15 @@ signals:
     void iconChanged();
 
 private:
+    // The desktop hears of the item with the first title or icon: before that the program has
+    // nothing to show in it, and no way yet to take a press on it.
+    void announce();
     void registerWithWatcher();
 
     QDBusConnection bus_;
     QString serviceName_;
     bool exported_ = false;
+    bool announced_ = false;
     bool refusalLogged_ = false;
     DBusMenu* menu_;
     TrayPopupMenu* popupMenu_;

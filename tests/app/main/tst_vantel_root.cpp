@@ -224,13 +224,16 @@ void TestVantelRoot::buildsThePageInTheBackgroundAfterStartUp() {
          [&] { events.append(u"complete after "_s + platform.windowManager.methods().join(u' ')); }});
     if (openFirst)
         QCoro::waitFor(root._togglePanel());
-    // Start-up docks the tray and hides the window, then begins the page.
+    // Start-up docks the tray and hides the window, then begins the page; a panel opened
+    // before then stays open.
     root.scheduleInit();
-    QTRY_VERIFY(platform.windowManager.methods().contains("hide"));
     if (openFirst) {
+        QTRY_VERIFY(platform.trayManager.methods().contains("setContextMenu"));
         QCoro::waitFor(platform.instance.send("none"));
         QTest::qWait(0);
         QCOMPARE(events, QStringList{u"complete after setBounds"_s});
+        QVERIFY(!platform.windowManager.methods().contains("hide"));
+        QVERIFY(root.panelVisible());
         return;
     }
     QTRY_COMPARE(events, QStringList{u"start after hide"_s});
