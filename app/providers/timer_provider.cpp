@@ -62,7 +62,7 @@ QString toString(TimerPhase phase) {
 std::shared_ptr<const TimerState> TimerState::copyWith(const Changes& changes) const {
     return std::make_shared<const TimerState>(mode, changes.phase.value_or(phase),
                                               changes.remaining.value_or(remaining),
-                                              changes.alarmVisible.value_or(alarmVisible));
+                                              changes.alarmVisible.value_or(alarmVisible), length);
 }
 
 QString TimerState::displayTime() const {
@@ -165,11 +165,8 @@ void TimerNotifier::start() {
     if (state_->phase == TimerPhase::done)
         return;
     const qint64 now = clock_();
-    if (state_->phase == TimerPhase::idle) {
-        focusRun_.reset();
-        if (state_->mode == TimerMode::focus)
-            focusRun_ = FocusRun{now, 0, state_->remaining, focusHook.topTask ? focusHook.topTask() : QString()};
-    }
+    if (state_->phase == TimerPhase::idle)
+        beginFocusRun(now);
     endTime = now + state_->remaining * microsPerSecond;
     setState(state_->copyWith({.phase = TimerPhase::running}));
     if (ticker)
@@ -195,10 +192,12 @@ void TimerNotifier::_tick() {
     stopTicker();
     const TimerMode ended = state_->mode;
     countEnded(ended);
+    endFocusRun(end);
     if (settings_ && settings_->moveToNext() && settings_->startByItself()) {
         const TimerMode next = nextMode(ended);
         endTime = now + lengthOf(next) * microsPerSecond;
         setState(idleState(next)->copyWith({.phase = TimerPhase::running}));
+        beginFocusRun(now);
         ticker = tickers_(tickPeriod, [this] { _tick(); });
         if (onSessionEnded)
             onSessionEnded(ended);
@@ -212,6 +211,15 @@ void TimerNotifier::_tick() {
     if (onTrayTitle)
         //: The tray's title once a countdown has ended.
         onTrayTitle(QCoreApplication::translate("TrayTitle", "Done! 🍅"));
+}
+
+void TimerNotifier::beginFocusRun(qint64 now) {
+    focusRun_.reset();
+    if (state_->mode == TimerMode::focus)
+        focusRun_ = FocusRun{now, 0, state_->remaining, focusHook.topTask ? focusHook.topTask() : QString()};
+}
+
+void TimerNotifier::endFocusRun(qint64 end) {
     if (focusRun_ && focusHook.ranToZero) {
         focusRun_->endMicros = end;
         focusHook.ranToZero(*std::exchange(focusRun_, std::nullopt));

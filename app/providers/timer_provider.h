@@ -176,6 +176,8 @@ private:
     std::shared_ptr<const TimerState> idleState(TimerMode mode) const;
     void setState(std::shared_ptr<const TimerState> next);
     void stopTicker();
+    void beginFocusRun(qint64 now);
+    void endFocusRun(qint64 end);
 
     std::function<qint64()> clock_;
     TickerFactory tickers_;
@@ -183,7 +185,8 @@ private:
     // The lengths last told to the views, in seconds.
     std::array<qint64, 3> lengths_;
     std::shared_ptr<const TimerState> state_ = initialTimerState;
-    // The focus countdown under way, from its start from idle until it ends.
+    // The focus countdown under way, from its start (from idle, or by itself after a break)
+    // until it ends; told to the hook when it runs to zero.
     std::optional<FocusRun> focusRun_;
 };
 

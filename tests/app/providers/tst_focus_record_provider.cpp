@@ -1,10 +1,12 @@
 #include "bounded_wait.h"
 #include "focus_record_provider.h"
+#include "settings_provider.h"
 #include "tasks_provider.h"
 #include "test_platform.h"
 #include "timer_provider.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -43,6 +45,7 @@ private slots:
     void aFocusRunToZeroAppendsOneLine();
     void whatEndsBeforeZeroAppendsNothing_data();
     void whatEndsBeforeZeroAppendsNothing();
+    void sessionsThatStartByThemselvesAreRecorded();
     void sessionsBeforeTheFileIsReadAreCountedOnce();
     void todayTextAndTheDayBoundary();
 };
@@ -113,6 +116,37 @@ void TestFocusRecordProvider::whatEndsBeforeZeroAppendsNothing() {
     s.pass(second);
     QVERIFY(s.file().isEmpty());
     QCOMPARE(s.record.todayText(), QString());
+}
+
+void TestFocusRecordProvider::sessionsThatStartByThemselvesAreRecorded() {
+    Scope s;
+    SettingsNotifier& settings = s.platform.scope.read(settingsProvider);
+    settings.setMoveToNext(true);
+    settings.setStartByItself(true);
+    // The choices are stored: the tests after this one start from the defaults again.
+    const auto defaults = qScopeGuard([&settings] {
+        settings.setStartByItself(false);
+        settings.setMoveToNext(false);
+    });
+    waitBounded(s.tasks.add(u"Top"_s));
+    s.record.load();
+    const qint64 started = s.platform.nowMicros;
+    s.timer.start();
+    s.pass(25 * minute);
+    QCOMPARE(s.timer.mode(), TimerMode::shortBreak);
+    QCOMPARE(s.sessions().size(), 1);
+    // The break that follows is no focus; the focus after it, begun by itself, is.
+    s.pass(5 * minute);
+    QCOMPARE(s.timer.mode(), TimerMode::focus);
+    QCOMPARE(s.sessions().size(), 1);
+    s.pass(25 * minute);
+    const QList<FocusSession> written = s.sessions();
+    QCOMPARE(written.size(), 2);
+    QCOMPARE(written[0].start, (DateTime{started, false}));
+    QCOMPARE(written[1].start, (DateTime{started + 30 * minute, false}));
+    QCOMPARE(written[1].end, (DateTime{started + 55 * minute, false}));
+    QCOMPARE(written[1].task, u"Top"_s);
+    QCOMPARE(s.record.todayText(), u"Today: 2 × 🍅 · 50 m"_s);
 }
 
 void TestFocusRecordProvider::sessionsBeforeTheFileIsReadAreCountedOnce() {

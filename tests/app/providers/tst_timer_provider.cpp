@@ -260,6 +260,9 @@ void TestTimerProvider::followsTheChosenRhythm_data() {
     QTest::newRow("a running session keeps its length")
         << "start +1000 tick | focusMinutes=50 +1000 tick" << "running" << "focus" << 1498LL << 1500LL << 0
         << QStringList{"state running focus 1498", "title 24:58"};
+    QTest::newRow("a chosen length holds while its session runs and pauses")
+        << "focusMinutes=50 start +1000 tick | pause" << "paused" << "focus" << 2999LL << 3000LL << 0
+        << QStringList{"state paused focus 2999", "title 50:00"};
     QTest::newRow("a paused session keeps its length, its reset takes the new one")
         << "start +1000 tick pause focusMinutes=1 | reset" << "idle" << "focus" << 60LL << 60LL << 0
         << QStringList{"alarm off", "state idle focus 60", "title 01:00"};
