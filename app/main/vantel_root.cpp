@@ -206,6 +206,7 @@ QCoro::Task<> VantelRoot::_showPanel() {
     // A session that ended and went on by itself was announced without an alarm: seen now.
     if (std::exchange(announced_, false))
         detach(scope_->read(notificationService).withdraw(), "NotificationService.withdraw");
+    scope_->read(focusRecordProvider).followToday();
     // Every opening asks for one new quotation; the panel does not wait for it.
     detach(scope_->read(quotesProvider).fetchNew(), "QuotesNotifier.fetchNew");
     // A window stays where it was put or dragged.

@@ -76,6 +76,11 @@ void FocusRecordNotifier::refreshDay() {
     setState(state_.sessions);
 }
 
+void FocusRecordNotifier::followToday() {
+    if (state_.week.today().date != today())
+        refreshDay();
+}
+
 QString FocusRecordNotifier::todayText() const {
     const FocusDay& day = state_.week.today();
     return day.sessions == 0 ? QString()

@@ -58,6 +58,9 @@ public:
     void recordFrom(TimerNotifier& timer, const TasksNotifier& tasks);
     // Takes the day anew: called at midnight, and by tests that move the clock.
     void refreshDay();
+    // Takes the day anew if it has changed: the midnight timer runs on a clock that stops while
+    // the computer sleeps, so a panel opened after a night asleep asks here.
+    void followToday();
 
     QString todayText() const;
     QStringList dayNames() const;

@@ -193,9 +193,15 @@ void TestFocusRecordProvider::todayTextAndTheDayBoundary() {
     QCOMPARE(s.record.todayText(), u"Today: 1 × 🍅 · 25 m"_s);
     QCOMPARE(s.record.dayMinutes(), (QList<int>{0, 0, 0, 0, 25, 75, 25}));
 
-    // At the next midnight the line goes, though nothing was recorded.
+    // The same day, nothing to take anew.
+    QSignalSpy changes(&s.record, &Notifier::stateChanged);
+    s.record.followToday();
+    QCOMPARE(changes.count(), 0);
+    // The next morning, after a night asleep in which the midnight timer did not run: the line
+    // goes at the panel's opening, though nothing was recorded.
     s.platform.nowMicros += 24 * 60 * minute;
-    s.record.refreshDay();
+    s.record.followToday();
+    QCOMPARE(changes.count(), 1);
     QCOMPARE(s.record.todayText(), QString());
     QCOMPARE(s.record.weekText(), u"4 × 🍅 · 2 h 5 m"_s);
 }
