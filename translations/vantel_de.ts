@@ -506,6 +506,19 @@ Optionen, die die Fokus-Bilanz lesen, ob Vantel läuft oder nicht:
 A mode pill: a break of 15 minutes. Keep it short.</extracomment>
         <translation>%1m Pause</translation>
     </message>
+    <message>
+        <source>Cycle</source>
+        <extracomment>The marks under the mode pills: the focus sessions of one cycle, for screen readers.</extracomment>
+        <translation>Zyklus</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n focus sessions before the long break</source>
+        <extracomment>%1: focus sessions done; %n: the cycle&apos;s length in focus sessions.</extracomment>
+        <translation>
+            <numerusform>%1 von %n Fokuseinheit bis zur langen Pause</numerusform>
+            <numerusform>%1 von %n Fokuseinheiten bis zur langen Pause</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TrayMenu</name>

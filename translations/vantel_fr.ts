@@ -506,6 +506,19 @@ Options qui lisent le bilan de concentration, que Vantel soit lancé ou non :
 A mode pill: a break of 15 minutes. Keep it short.</extracomment>
         <translation>Pause %1m</translation>
     </message>
+    <message>
+        <source>Cycle</source>
+        <extracomment>The marks under the mode pills: the focus sessions of one cycle, for screen readers.</extracomment>
+        <translation>Cycle</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n focus sessions before the long break</source>
+        <extracomment>%1: focus sessions done; %n: the cycle&apos;s length in focus sessions.</extracomment>
+        <translation>
+            <numerusform>%1 sur %n session de concentration avant la longue pause</numerusform>
+            <numerusform>%1 sur %n sessions de concentration avant la longue pause</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TrayMenu</name>

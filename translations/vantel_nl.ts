@@ -506,6 +506,19 @@ Opties die het focusoverzicht lezen, of Vantel nu draait of niet:
 A mode pill: a break of 15 minutes. Keep it short.</extracomment>
         <translation>Pauze %1m</translation>
     </message>
+    <message>
+        <source>Cycle</source>
+        <extracomment>The marks under the mode pills: the focus sessions of one cycle, for screen readers.</extracomment>
+        <translation>Cyclus</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n focus sessions before the long break</source>
+        <extracomment>%1: focus sessions done; %n: the cycle&apos;s length in focus sessions.</extracomment>
+        <translation>
+            <numerusform>%1 van %n focussessie voor de lange pauze</numerusform>
+            <numerusform>%1 van %n focussessies voor de lange pauze</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TrayMenu</name>

@@ -510,6 +510,20 @@ Opcje czytające dziennik skupienia, niezależnie od tego, czy Vantel działa:
 A mode pill: a break of 15 minutes. Keep it short.</extracomment>
         <translation>Przerwa %1m</translation>
     </message>
+    <message>
+        <source>Cycle</source>
+        <extracomment>The marks under the mode pills: the focus sessions of one cycle, for screen readers.</extracomment>
+        <translation>Cykl</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n focus sessions before the long break</source>
+        <extracomment>%1: focus sessions done; %n: the cycle&apos;s length in focus sessions.</extracomment>
+        <translation>
+            <numerusform>%1 z %n sesji skupienia przed długą przerwą</numerusform>
+            <numerusform>%1 z %n sesji skupienia przed długą przerwą</numerusform>
+            <numerusform>%1 z %n sesji skupienia przed długą przerwą</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TrayMenu</name>

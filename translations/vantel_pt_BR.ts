@@ -506,6 +506,19 @@ Opções que leem o histórico de foco, com ou sem o Vantel em execução:
 A mode pill: a break of 15 minutes. Keep it short.</extracomment>
         <translation>Pausa %1m</translation>
     </message>
+    <message>
+        <source>Cycle</source>
+        <extracomment>The marks under the mode pills: the focus sessions of one cycle, for screen readers.</extracomment>
+        <translation>Ciclo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n focus sessions before the long break</source>
+        <extracomment>%1: focus sessions done; %n: the cycle&apos;s length in focus sessions.</extracomment>
+        <translation>
+            <numerusform>%1 de %n sessão de foco antes da pausa longa</numerusform>
+            <numerusform>%1 de %n sessões de foco antes da pausa longa</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TrayMenu</name>

@@ -510,6 +510,20 @@ Options that read the focus record, whether or not Vantel runs:
 A mode pill: a break of 15 minutes. Keep it short.</extracomment>
         <translation>Отдых %1м</translation>
     </message>
+    <message>
+        <source>Cycle</source>
+        <extracomment>The marks under the mode pills: the focus sessions of one cycle, for screen readers.</extracomment>
+        <translation>Цикл</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n focus sessions before the long break</source>
+        <extracomment>%1: focus sessions done; %n: the cycle&apos;s length in focus sessions.</extracomment>
+        <translation>
+            <numerusform>%1 из %n сессии фокуса до длинного перерыва</numerusform>
+            <numerusform>%1 из %n сессий фокуса до длинного перерыва</numerusform>
+            <numerusform>%1 из %n сессий фокуса до длинного перерыва</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TrayMenu</name>

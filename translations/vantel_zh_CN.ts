@@ -498,6 +498,18 @@ Options that read the focus record, whether or not Vantel runs:
 A mode pill: a break of 15 minutes. Keep it short.</extracomment>
         <translation>休息%1分</translation>
     </message>
+    <message>
+        <source>Cycle</source>
+        <extracomment>The marks under the mode pills: the focus sessions of one cycle, for screen readers.</extracomment>
+        <translation>周期</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n focus sessions before the long break</source>
+        <extracomment>%1: focus sessions done; %n: the cycle&apos;s length in focus sessions.</extracomment>
+        <translation>
+            <numerusform>长休息前的 %n 次专注中已完成 %1 次</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TrayMenu</name>

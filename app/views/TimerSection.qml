@@ -230,8 +230,11 @@ Item {
             Layout.topMargin: 10
             spacing: 6
             Accessible.role: Accessible.StaticText
-            Accessible.name: "Cycle"
-            Accessible.description: `${SettingsNotifier.focusDone} of ${SettingsNotifier.longBreakAfter} focus sessions before the long break`
+            //: The marks under the mode pills: the focus sessions of one cycle, for screen readers.
+            Accessible.name: qsTr("Cycle")
+            //: %1: focus sessions done; %n: the cycle's length in focus sessions.
+            Accessible.description: qsTr("%1 of %n focus sessions before the long break", "",
+                                         SettingsNotifier.longBreakAfter).arg(SettingsNotifier.focusDone)
 
             Repeater {
                 model: SettingsNotifier.longBreakAfter
