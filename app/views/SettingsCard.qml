@@ -326,7 +326,8 @@ PanelCard {
         signal choose(bool on)
 
         Layout.fillWidth: true
-        implicitHeight: 26
+        // A label that wraps (a long translation) makes its row taller.
+        implicitHeight: Math.max(26, implicitContentHeight + 4)
         checked: chosen
         focusPolicy: Qt.TabFocus
         opacity: enabled ? 1 : 0.45
