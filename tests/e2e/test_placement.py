@@ -106,6 +106,10 @@ SNI_ROWS = [
      (2500, 10), "below", 1),
     ("StatusNotifierItem at the bottom right, scale 2", [(2560, 1600)], trayer("bottom", "left", thickness=48), 2,
      (2540, 1580), "above", 0),
+    # (0, 0) is what a host reports that knows no point; here it lies on a bar all the same. No
+    # icon is known then: the panel goes to the top right of the work area.
+    ("StatusNotifierItem pressed at (0, 0) under a top bar", [(1280, 800)], trayer("top", "left"), 1,
+     (0, 0), "corner", 0),
 ]
 
 
@@ -119,6 +123,11 @@ def activate_and_check(name, screens, trayer_args, scale, point, side, on_screen
         check(host.ask(f"activate {point[0]} {point[1]}") == "ok", "Activate was refused")
         p = wait_until(lambda: the_panel(d, scale), message=f"{name}: the panel after Activate")
         d.screenshot(f"placement_{name.replace(' ', '_').replace(',', '')}.png")
+        if side == "corner":
+            x, y, width, _ = d.work_area()
+            check(abs(p["x"] + p["width"] - (x + width - GAP)) <= scale and abs(p["y"] - (y + GAP)) <= scale,
+                  f"{name}: panel {p} not at the top right of the work area {d.work_area()}")
+            return
         thickness = 24 * scale
         top = 0 if side == "below" else screens[on_screen][1] - thickness
         icon = {"x": point[0] - thickness // 2, "y": top, "width": thickness, "height": thickness}

@@ -184,7 +184,8 @@ std::optional<QRect> StatusNotifierItem::bounds() const {
 }
 
 void StatusNotifierItem::activate(QPoint position) {
-    lastActivation_ = toLogical(position);
+    // (0, 0) is what a host sends that knows no point, even where a bar covers that corner.
+    lastActivation_ = position.isNull() ? std::nullopt : std::optional(toLogical(position));
     emit mouseDown();
 }
 
