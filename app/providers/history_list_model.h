@@ -19,6 +19,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // "MMM d" in American English, from the value's own calendar fields: "Jun 5", "Dec 14".
+    // The day in the shown language's short form, from the value's own calendar fields: "Jun 5",
+    // "5. Juni".
     static QString dateText(const DateTime& value);
 };
